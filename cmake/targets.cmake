@@ -70,6 +70,16 @@ function(qs_program name main)
     endif()
 endfunction()
 
+# tools/common, which the tools draw their contact sheets with.
+function(qs_shared_tool_code)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS tools/common/*.cpp)
+    add_library(tools_common STATIC ${sources})
+    qs_compile_like(tools_common plain)
+    target_include_directories(tools_common PUBLIC "${CMAKE_SOURCE_DIR}/tools")
+    target_link_libraries(tools_common PUBLIC ${ARG_USES})
+endfunction()
+
 # One folder of tools/: a library, which the tests link too, and the program around it.
 function(qs_tool name)
     cmake_parse_arguments(ARG "" "UP_TO" "USES" ${ARGN})

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "base/math.h"
+#include "engine/render/bitmap.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+/// The vertex colour that tints a texture. Colours are premultiplied, so light is simply colour without alpha, and
+/// additive and ordinary sprites share one blend mode and one draw call.
+Pixel Tint(base::Color color, bool additive = false);
+
+struct Vertex {
+    base::Vec2 position;
+    base::Vec2 uv;
+    Pixel color;
+};
+
+/// The texture coordinates of a rectangle's top left and bottom right corners.
+struct UvRect {
+    base::Vec2 topLeft{0, 0};
+    base::Vec2 bottomRight{1, 1};
+
+    /// The coordinates of the point at `fraction` of the rectangle, with (0, 0) at its bottom left.
+    base::Vec2 At(base::Vec2 fraction) const {
+        return {topLeft.x + (bottomRight.x - topLeft.x) * fraction.x,
+                bottomRight.y + (topLeft.y - bottomRight.y) * fraction.y};
+    }
+};
+
+/// One frame's triangles in painting order. Callers add them in the space of the current view (world or canvas, y up);
+/// the list keeps them in window pixels and joins neighbours that share a texture and a clip into one draw call.
+/// A null texture draws plain colour.
+class DrawList {
+public:
+    struct Batch {
+        const Texture* texture = nullptr;
+        std::optional<PixelRect> clip;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        /// The indices count from `firstVertex`.
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    /// Empties the list and keeps its memory.
+    void Clear();
+
+    /// Sets the mapping from the callers' space to window pixels, which count from the top left.
+    void SetView(const base::Affine& toPixels) { _view = toPixels; }
+    const base::Affine& View() const { return _view; }
+
+    /// Confines what follows to `area` of the current view, within any clip already in force.
+    void PushClip(const base::Rect& area);
+    void PopClip();
+
+    /// The corners go round the quad, in either direction.
+    void AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    /// `indices` count from the first of `vertices`, three to a triangle.
+    void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// A ribbon: the vertices come in pairs, one for each edge.
+    void AddStrip(const Texture* texture, std::span<const Vertex> vertices);
+
+    /// `area` is in the local space that `transform` carries into the view.
+    void AddRect(const Texture* texture, const base::Affine& transform, const base::Rect& area, const UvRect& uv,
+                 Pixel color);
+    /// Stretches the whole sprite over `area`. No sprite draws nothing.
+    void AddSprite(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color);
+    /// Stretches only the sprite's middle. A pixel of its border takes `borderScale` local units, or less where
+    /// `area` is too small for that.
+    void AddSliced(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color,
+                   float borderScale = 1);
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const int> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    /// Adds the vertices to the last batch or to a new one, and returns the index of the first within it.
+    int AddVertices(const Texture* texture, std::span<const Vertex> vertices);
+    void AddIndices(int first, std::span<const int> indices);
+
+    base::Affine _view;
+    std::vector<PixelRect> _clips;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace engine
