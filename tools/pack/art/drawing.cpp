@@ -87,9 +87,9 @@ engine::Bitmap Drawing::Rasterize(float density) const {
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
 
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-    if (!handle || !rsvg_handle_render_document(handle, canvas.Pen(), &viewport, &error)) {
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    if (!handle || !rsvg_handle_render_document(handle.get(), canvas.Pen(), &viewport, &error)) {
         throw std::runtime_error(fmt::format("sprite '{}' cannot be drawn: {}", data.name, error->message));
     }
     return canvas.ToBitmap();
