@@ -1,0 +1,55 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+/// Thrown out of a wait whose token was cancelled. It ends the task without a log line.
+class Cancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "cancelled"; }
+};
+
+namespace detail {
+struct CancellationState;
+}
+
+/// Lets work see that its owner no longer wants it. A default token is never cancelled.
+class CancellationToken {
+public:
+    CancellationToken() = default;
+
+    bool IsCancelled() const;
+    void ThrowIfCancelled() const;
+    /// The callback runs inside Cancel, or at once if that has happened. The result is for Unregister.
+    int Register(std::function<void()> callback) const;
+    void Unregister(int registration) const;
+
+    bool operator==(const CancellationToken&) const = default;
+
+private:
+    friend class CancellationSource;
+
+    std::shared_ptr<detail::CancellationState> _state;
+};
+
+/// The owner's end of a token. Copies are the same source, and dropping it cancels nothing.
+class CancellationSource {
+public:
+    CancellationSource();
+    /// A source that is also cancelled when either token is.
+    static CancellationSource Linked(const CancellationToken& first, const CancellationToken& second = {});
+
+    const CancellationToken& Token() const { return _token; }
+    bool IsCancelled() const { return _token.IsCancelled(); }
+    void Cancel();
+    /// Cancels the work so far and becomes a fresh source, whose token it returns.
+    CancellationToken Renew();
+
+private:
+    CancellationToken _token;
+};
+
+}  // namespace engine

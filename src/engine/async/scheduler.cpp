@@ -1,0 +1,39 @@
+#include "engine/async/scheduler.h"
+
+namespace engine {
+namespace {
+
+// Offers each waiter that is in the list now, and keeps those that `resume` turns down. Waiters that are added
+// meanwhile get their turn in the next frame.
+template <class List, class Resume>
+void ResumeDue(List& waiters, Resume resume) {
+    const size_t count = waiters.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const auto waiter = waiters[i];
+        if (!resume(waiter.wait, waiter.coroutine)) waiters[kept++] = waiter;
+    }
+    waiters.erase(waiters.begin() + kept, waiters.begin() + count);
+}
+
+}  // namespace
+
+void Scheduler::Run(Phase phase) {
+    ResumeDue(_tasks[IndexOf(phase)], [](Wait* wait, std::coroutine_handle<> task) {
+        if (!wait->IsOver()) return false;
+        task.resume();
+        return true;
+    });
+    ResumeDue(_routines[IndexOf(phase)], [](Wait* wait, Ref<RoutineRun> run) {
+        if (run && !wait->IsOver()) return false;
+        if (run) run->Resume();
+        return true;
+    });
+}
+
+void Scheduler::Clear() {
+    _tasks = {};
+    _routines = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <coroutine>
+#include <vector>
+
+#include "engine/async/routine.h"
+#include "engine/async/wait.h"
+
+namespace engine {
+
+class Component;
+
+/// One started routine, with the routines that it is waiting on. Being an Object, its frames stay until the end of the
+/// frame in which it stops, so it can be stopped from inside itself. Internal to the engine.
+class RoutineRun final : public Object {
+public:
+    RoutineRun(Component& host, Routine routine);
+
+    /// Runs up to the next wait.
+    void Resume();
+    void Stop(bool runsFinishingSteps);
+    bool IsStopped() const { return _isStopped; }
+
+private:
+    static void Finish(Routine::Frame frame);
+
+    Pin _hostPin;
+    Component& _host;
+    Routine _root;
+    Routine::Frame _innermost;
+    bool _isStopped = false;
+};
+
+/// Holds the tasks and routines that wait for a phase of the frame. Internal to the engine.
+class Scheduler {
+public:
+    void Add(Wait& wait, std::coroutine_handle<> task) { _tasks[IndexOf(wait.WaitPhase())].push_back({&wait, task}); }
+    void Add(Wait& wait, Ref<RoutineRun> run) { _routines[IndexOf(wait.WaitPhase())].push_back({&wait, run}); }
+
+    /// Resumes those whose wait is over: tasks first, each in the order in which they began to wait.
+    void Run(Phase phase);
+    void Clear();
+
+private:
+    template <class Coroutine>
+    struct Waiter {
+        Wait* wait;
+        Coroutine coroutine;
+    };
+    using TaskList = std::vector<Waiter<std::coroutine_handle<>>>;
+    using RoutineList = std::vector<Waiter<Ref<RoutineRun>>>;
+
+    static constexpr size_t kPhases = static_cast<size_t>(Phase::EndOfFrame) + 1;
+    static size_t IndexOf(Phase phase) { return static_cast<size_t>(phase); }
+
+    std::array<TaskList, kPhases> _tasks;
+    std::array<RoutineList, kPhases> _routines;
+};
+
+}  // namespace engine

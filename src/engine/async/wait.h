@@ -1,0 +1,66 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+
+#include "engine/async/cancellation.h"
+#include "engine/async/time.h"
+
+namespace engine {
+
+/// What a task or routine is waiting for. Made by the functions below, and awaited: `co_await Delay(0.5f);`.
+class [[nodiscard]] Wait {
+public:
+    /// Until the phase of `firstFrame` or a later one in which the clock has reached `deadline` and the condition
+    /// holds.
+    struct Terms {
+        Phase phase = Phase::Update;
+        int64_t firstFrame = 0;
+        Clock clock = Clock::Scaled;
+        double deadline = 0.0;
+        std::function<bool()> condition;
+        CancellationToken token;
+    };
+
+    explicit Wait(Terms terms) : _terms(std::move(terms)) {}
+
+    /// Makes the wait give false when it is cancelled, instead of throwing Cancelled.
+    Wait NoThrow() && {
+        _throwsWhenCancelled = false;
+        return std::move(*this);
+    }
+
+    Phase WaitPhase() const { return _terms.phase; }
+    /// Asked once a frame, in the wait's phase. An error of the condition ends the wait and is thrown to the waiter.
+    bool IsOver();
+
+    bool await_ready();
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) {
+        waiter.promise().Suspend(*this, waiter);
+    }
+    bool await_resume() const;
+
+private:
+    Terms _terms;
+    std::exception_ptr _error;
+    bool _throwsWhenCancelled = true;
+};
+
+Wait NextFrame(CancellationToken token = {});
+Wait DelayFrames(int frames, CancellationToken token = {});
+/// Until the frame next reaches the phase, which may be in this frame.
+Wait Yield(Phase phase, CancellationToken token = {});
+Wait EndOfFrame(CancellationToken token = {});
+
+/// A delay lasts at least until the next frame.
+Wait Delay(double seconds, CancellationToken token = {});
+Wait Delay(double seconds, Clock clock, CancellationToken token = {}, Phase phase = Phase::Update);
+Wait DelayUnscaled(double seconds, CancellationToken token = {});
+Wait DelayReal(double seconds, CancellationToken token = {});
+
+/// Tests at once, without waiting if the answer is yes, and then once a frame.
+Wait WaitUntil(std::function<bool()> condition, CancellationToken token = {});
+Wait WaitWhile(std::function<bool()> condition, CancellationToken token = {});
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/math.h"
+#include "engine/async/routine.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Binder;
+
+/// A piece of behaviour on a node. Override the callbacks that it needs; an error in one is logged and ends only that
+/// call. Awake, OnEnable and OnDisable run inside the call that causes them, for children before their parent
+/// (OnDisable: the parent first), and a whole tree wakes before any of it is enabled.
+class Component : public Object {
+public:
+    /// Names the component's attributes, links and handlers for templates. Runs before Awake, and in the packer too.
+    virtual void Bind(Binder&) {}
+
+    /// Once, when the node first becomes active.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first Update, and never inside the call that made the component.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only a component that has woken gets this.
+    void OnDestroy() override {}
+
+    /// After OnEnable and before OnDisable, on the components of a pooled object's root.
+    virtual void OnSpawned() {}
+    virtual void OnDespawned() {}
+    /// Only components that have woken get these.
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+    /// For the engine's own components, which must only take note here. OnMoved comes once when the node's world
+    /// transform goes stale, and again only after somebody has read it.
+    virtual void OnMoved() {}
+    /// The node, or one above it, has a new parent.
+    virtual void OnParentChanged() {}
+    /// A child was added, removed, reordered, activated or deactivated.
+    virtual void OnChildrenChanged() {}
+
+    /// Always there, even while a task of a destroyed component runs on.
+    Node* GetNode() const { return _node; }
+    const std::string& Name() const { return _node->Name(); }
+    std::string_view TypeName() const { return _kind->name; }
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool isEnabled);
+    /// Between OnEnable and OnDisable.
+    bool IsActiveAndEnabled() const { return _isRunning; }
+    bool HasWoken() const { return _hasWoken; }
+
+    // The node's most used operations.
+    void SetActive(bool isActive) { _node->SetActive(isActive); }
+    bool IsActiveSelf() const { return _node->IsActiveSelf(); }
+    bool IsActiveInHierarchy() const { return _node->IsActiveInHierarchy(); }
+    base::Vec2 Position() const { return _node->Position(); }
+    void SetPosition(base::Vec2 position) { _node->SetPosition(position); }
+    float Rotation() const { return _node->Rotation(); }
+    void SetRotation(float degrees) { _node->SetRotation(degrees); }
+    base::Vec2 Up() const { return _node->Up(); }
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        return _node->GetComponent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        return _node->GetComponentInParent<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
+        return _node->GetComponentInChildren<T>(search);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
+        return _node->GetComponentsInChildren<T>(search);
+    }
+
+    /// On an inactive node the routine does not run at all.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+private:
+    friend Node;
+    friend Pool;
+    friend RoutineRun;
+    friend class Updates;
+
+    void TearDown() override;
+    void WakeIfDue();
+    void EnableIfDue();
+    void DisableIfDue();
+    bool ShouldRun() const { return _isEnabled && !_isDoomed && IsActiveInHierarchy(); }
+    /// Gives the last callbacks, while Refs to the component and its neighbours still work.
+    void Doom();
+    /// Calls one of the callbacks above and logs its error with the component's place.
+    void Notify(void (Component::*callback)(), std::string_view name);
+    void LogCallbackError(std::string_view callbackName) const;
+
+    Node* _node = nullptr;
+    Pin _nodePin;
+    const ComponentKind* _kind = nullptr;
+    std::vector<RoutineRun*> _routines;
+    int _updateIndex = -1;
+    int _lateUpdateIndex = -1;
+    bool _isEnabled = true;
+    bool _isRunning = false;
+    bool _hasWoken = false;
+    bool _hasStarted = false;
+    bool _isDoomed = false;
+};
+
+namespace detail {
+
+using PlainCallback = void (Component::*)();
+
+// `&T::Update` has Component's type only if no class in between declares it; a private override fails the test too.
+template <class T>
+inline constexpr ComponentKind kKindOf{
+    .name = base::TypeName<T>(),
+    .make = []() -> Component* { return new T(); },
+    .hasUpdate = !requires {requires std::same_as<decltype(&T::Update), PlainCallback>;
+}  // namespace detail
+, .hasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), PlainCallback>; },
+    .watchesMoves = !requires { requires std::same_as<decltype(&T::OnMoved), PlainCallback>; },
+};  // namespace engine
+
+}  // namespace detail
+
+template <class T>
+Ref<T> Node::AddComponent() {
+    Component& component = Attach(detail::kKindOf<T>);
+    const Ref<T> result = static_cast<T*>(&component);
+    Launch(component);
+    return result;
+}
+
+template <class T>
+T* Node::Cast(Component* component) {
+    return dynamic_cast<T*>(component);
+}
+
+}  // namespace engine

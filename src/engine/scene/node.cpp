@@ -1,0 +1,268 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+using base::Vec2;
+
+// The components that activations under way have yet to call. Nested activations stack their own on top.
+struct ActivationStack {
+    std::vector<Component*> components;
+};
+
+bool IsMirrored(const Node& node) {
+    return base::Cross(node.World().xAxis, node.World().yAxis) < 0.f;
+}
+
+float SafeRatio(float value, float divisor) {
+    return divisor == 0.f ? value : value / divisor;
+}
+
+}  // namespace
+
+Ref<Node> Node::Create(std::string name, Ref<Node> parent, bool isActive) {
+    return Make(std::move(name), parent ? parent.Get() : Scenes::Get().ActiveScene(), isActive);
+}
+
+Node* Node::Make(std::string name, Node* parent, bool isActive) {
+    Node* node = new Node;
+    detail::Adopt(node);
+    node->_name = std::move(name);
+    node->_isActiveSelf = isActive;
+    node->MoveUnder(parent);
+    node->_isActiveInHierarchy = node->ShouldBeActive();
+    return node;
+}
+
+std::string Node::Path() const {
+    const Node* parent = ParentPointer();
+    return parent ? parent->Path() + "/" + _name : _name;
+}
+
+void Node::SetActive(bool isActive) {
+    if (std::exchange(_isActiveSelf, isActive) == isActive) return;
+    if (_parent) _parent->NotifyChildrenChanged();
+    RefreshActivity();
+}
+
+void Node::RefreshActivity() {
+    if (_isActiveInHierarchy == ShouldBeActive()) return;
+    std::vector<Component*>& stack = Engine::Service<ActivationStack>().components;
+    const size_t first = stack.size();
+    SpreadActivity(stack);
+    const size_t last = stack.size();
+    if (_isActiveInHierarchy) {
+        for (size_t i = first; i < last; ++i) stack[i]->WakeIfDue();
+        for (size_t i = first; i < last; ++i) stack[i]->EnableIfDue();
+    } else {
+        for (size_t i = last; i > first; --i) stack[i - 1]->DisableIfDue();
+    }
+    stack.resize(first);
+}
+
+void Node::SpreadActivity(std::vector<Component*>& affected) {
+    if (_isActiveInHierarchy == ShouldBeActive()) return;
+    _isActiveInHierarchy = !_isActiveInHierarchy;
+    for (Node* child : _children) child->SpreadActivity(affected);
+    affected.insert(affected.end(), _components.begin(), _components.end());
+}
+
+Ref<Node> Node::Root() {
+    Node* parent = ParentPointer();
+    return parent ? parent->Root() : this;
+}
+
+void Node::SetParent(Ref<Node> parent, Keep keep) {
+    if (_isDoomed || !_parent) return;
+    Node* newParent = parent ? parent.Get() : Root()->_parent;
+    if (newParent == _parent) return;
+    if (parent && parent->IsChildOf(this)) throw std::logic_error("cannot put " + Path() + " under itself");
+
+    const Vec2 position = Position();
+    const float rotation = Rotation();
+    const Vec2 scale = WorldScale();
+    MoveUnder(newParent);
+    MarkMoved();
+    if (keep == Keep::WorldTransform) {
+        const Vec2 parentScale = newParent->WorldScale();
+        SetPosition(position);
+        SetRotation(rotation);
+        SetLocalScale({SafeRatio(scale.x, parentScale.x), SafeRatio(scale.y, parentScale.y)});
+    }
+    NotifyParentChanged();
+    RefreshActivity();
+}
+
+void Node::MoveUnder(Node* parent) {
+    if (Node* old = std::exchange(_parent, parent)) {
+        // From the back, where the short-lived children of a large parent are.
+        old->_children.erase(std::find(old->_children.rbegin(), old->_children.rend(), this).base() - 1);
+        old->NotifyChildrenChanged();
+    }
+    if (parent) {
+        parent->_children.push_back(this);
+        parent->NotifyChildrenChanged();
+    }
+}
+
+void Node::NotifyChildrenChanged() {
+    for (Component* component : _components) component->OnChildrenChanged();
+}
+
+void Node::NotifyParentChanged() {
+    for (Component* component : _components) component->OnParentChanged();
+    for (Node* child : _children) child->NotifyParentChanged();
+}
+
+bool Node::IsChildOf(Ref<const Node> ancestor) const {
+    return ancestor == this || (_parent && _parent->IsChildOf(ancestor));
+}
+
+Ref<Node> Node::Child(int index) const {
+    return index >= 0 && index < ChildCount() ? _children[index] : nullptr;
+}
+
+std::vector<Ref<Node>> Node::Children() const {
+    return {_children.begin(), _children.end()};
+}
+
+Ref<Node> Node::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (Node* child : _children) {
+        if (child->_name != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child;
+        if (const Ref<Node> found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return {};
+}
+
+Ref<Node> Node::FindDescendant(std::string_view name) const {
+    if (const Ref<Node> found = Find(name)) return found;
+    for (const Node* child : _children) {
+        if (const Ref<Node> found = child->FindDescendant(name)) return found;
+    }
+    return {};
+}
+
+int Node::SiblingIndex() const {
+    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    std::vector<Node*>& siblings = _parent->_children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + base::Clamp(index, 0, _parent->ChildCount()), this);
+    _parent->NotifyChildrenChanged();
+}
+
+void Node::SetAsLastSibling() {
+    if (_parent) SetSiblingIndex(_parent->ChildCount());
+}
+
+void Node::SetLocalPosition(Vec2 position) {
+    if (std::exchange(_position, position) != position) MarkMoved();
+}
+
+void Node::SetLocalRotation(float degrees) {
+    if (std::exchange(_rotation, degrees) == degrees) return;
+    _localRight = base::DirectionOf(degrees);
+    MarkMoved();
+}
+
+void Node::SetLocalScale(Vec2 scale) {
+    if (std::exchange(_scale, scale) != scale) MarkMoved();
+}
+
+void Node::SetPosition(Vec2 position) {
+    const Node* parent = ParentPointer();
+    SetLocalPosition(parent ? parent->WorldToLocal(position) : position);
+}
+
+float Node::Rotation() const {
+    const Node* parent = ParentPointer();
+    return parent ? parent->Rotation() + (IsMirrored(*parent) ? -_rotation : _rotation) : _rotation;
+}
+
+void Node::SetRotation(float degrees) {
+    const Node* parent = ParentPointer();
+    SetLocalRotation(parent ? (degrees - parent->Rotation()) * (IsMirrored(*parent) ? -1.f : 1.f) : degrees);
+}
+
+Vec2 Node::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _scale : _scale;
+}
+
+void Node::SetUp(Vec2 direction) {
+    if (direction != Vec2{}) SetRotation(base::HeadingOf(direction));
+}
+
+// Below a stale node everything is stale and has been told, so the walk can stop there.
+void Node::MarkMoved() {
+    if (std::exchange(_isWorldStale, true)) return;
+    for (Component* watcher : _moveWatchers) watcher->OnMoved();
+    for (Node* child : _children) child->MarkMoved();
+}
+
+void Node::RefreshWorld() const {
+    const base::Affine local{_localRight * _scale.x, base::Perpendicular(_localRight) * _scale.y, _position};
+    const Node* parent = ParentPointer();
+    _world = parent ? parent->World() * local : local;
+    _isWorldStale = false;
+}
+
+Component& Node::Attach(const ComponentKind& kind) {
+    if (IsDestroyed()) detail::ThrowNullReference("Node");
+    Component* component = kind.make();
+    detail::Adopt(component);
+    component->_node = this;
+    component->_nodePin = Pin(*this);
+    component->_kind = &kind;
+    _components.push_back(component);
+    if (kind.watchesMoves) _moveWatchers.push_back(component);
+    return *component;
+}
+
+void Node::Launch(Component& component) {
+    component.WakeIfDue();
+    component.EnableIfDue();
+}
+
+void Node::Detach(Component& component) {
+    std::erase(_components, &component);
+    std::erase(_moveWatchers, &component);
+}
+
+void Node::TearDown() {
+    _isDoomed = true;
+    RefreshActivity();
+    DoomComponents();
+    // Each is taken out by hand too: one that is already ending, further up the stack, would not leave by itself.
+    while (!_components.empty()) {
+        Component* component = _components.back();
+        DestroyImmediate(component);
+        Detach(*component);
+    }
+    while (!_children.empty()) {
+        Node* child = _children.back();
+        DestroyImmediate(child);
+        child->MoveUnder(nullptr);
+    }
+    MoveUnder(nullptr);
+}
+
+void Node::DoomComponents() {
+    const std::vector<Component*> components = _components;
+    for (Component* component : components) component->Doom();
+    for (const Ref<Node>& child : Children()) {
+        if (child && child->_parent == this) child->DoomComponents();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/math.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class Component;
+class Pool;
+
+enum class Search { ActiveOnly, IncludeInactive };
+
+/// What the engine knows about one class of component.
+struct ComponentKind {
+    std::string_view name;
+    Component* (*make)();
+    bool hasUpdate;
+    bool hasLateUpdate;
+    bool watchesMoves;
+};
+
+/// A named object in a scene's tree: a place in the world, an active flag, children, and the components that give it
+/// behaviour. Include component.h to add or look up components.
+class Node final : public Object {
+public:
+    /// Without a parent it becomes a root of the active scene.
+    static Ref<Node> Create(std::string name, Ref<Node> parent = {}, bool isActive = true);
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the root down, joined by "/".
+    std::string Path() const;
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    /// The layer that queries find the node's colliders on.
+    const std::string& Layer() const { return _layer; }
+    void SetLayer(std::string layer) { _layer = std::move(layer); }
+
+    bool IsActiveSelf() const { return _isActiveSelf; }
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    void SetActive(bool isActive);
+
+    // The tree
+
+    enum class Keep { LocalTransform, WorldTransform };
+
+    /// None for a root.
+    Ref<Node> Parent() const { return ParentPointer(); }
+    Ref<Node> Root();
+    /// Becomes the last child. With no parent it becomes a root of the scene that it is in.
+    void SetParent(Ref<Node> parent, Keep keep = Keep::LocalTransform);
+    /// True for the node itself too.
+    bool IsChildOf(Ref<const Node> ancestor) const;
+
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    /// None when out of range.
+    Ref<Node> Child(int index) const;
+    /// A copy, so the loop over it may change the tree.
+    std::vector<Ref<Node>> Children() const;
+    /// Follows names separated by "/", through inactive nodes too.
+    Ref<Node> Find(std::string_view path) const;
+    /// The first node of this name at any depth below.
+    Ref<Node> FindDescendant(std::string_view name) const;
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    /// For walks that run no callbacks and change nothing.
+    Node* ParentPointer() const { return _parent && !_parent->_isScene ? _parent : nullptr; }
+    std::span<Node* const> ChildPointers() const { return _children; }
+    std::span<Component* const> ComponentPointers() const { return _components; }
+
+    // The transform. Rotations are degrees, counter-clockwise; a negative scale mirrors.
+
+    base::Vec2 LocalPosition() const { return _position; }
+    float LocalRotation() const { return _rotation; }
+    base::Vec2 LocalScale() const { return _scale; }
+    void SetLocalPosition(base::Vec2 position);
+    void SetLocalRotation(float degrees);
+    void SetLocalScale(base::Vec2 scale);
+    void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
+
+    /// From the node's space to the world's.
+    const base::Affine& World() const {
+        if (_isWorldStale) RefreshWorld();
+        return _world;
+    }
+    base::Vec2 Position() const { return World().origin; }
+    void SetPosition(base::Vec2 position);
+    void Translate(base::Vec2 worldOffset) { SetPosition(Position() + worldOffset); }
+    float Rotation() const;
+    void SetRotation(float degrees);
+    /// The product of the scales from the root down.
+    base::Vec2 WorldScale() const;
+    /// Unit vectors that follow the rotation only. Units and shots face up.
+    base::Vec2 Up() const { return base::Perpendicular(Right()); }
+    base::Vec2 Right() const { return base::DirectionOf(Rotation()); }
+    void SetUp(base::Vec2 direction);
+    base::Vec2 LocalToWorld(base::Vec2 point) const { return World().Point(point); }
+    base::Vec2 WorldToLocal(base::Vec2 point) const { return World().Inverse().Point(point); }
+
+    // Components. T is a component class or an interface.
+
+    /// On an active node the component wakes and is enabled inside this call.
+    template <class T>
+    Ref<T> AddComponent();
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        for (Component* component : _components) {
+            if (T* found = Cast<T>(component)) return found;
+        }
+        return {};
+    }
+
+    template <class T>
+    Ref<T> GetOrAddComponent() {
+        const Ref<T> found = GetComponent<T>();
+        return found ? found : AddComponent<T>();
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        std::vector<Ref<T>> found;
+        Collect(found);
+        return found;
+    }
+
+    /// On this node or the nearest one above it, active or not.
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        for (const Node* node = this; node; node = node->_parent) {
+            if (const Ref<T> found = node->GetComponent<T>()) return found;
+        }
+        return {};
+    }
+
+    /// On this node or below it, depth first. ActiveOnly leaves out children whose own flag is off.
+    template <class T>
+    Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
+        if (const Ref<T> found = GetComponent<T>()) return found;
+        for (const Node* child : _children) {
+            if (!child->IsSearched(search)) continue;
+            if (const Ref<T> found = child->GetComponentInChildren<T>(search)) return found;
+        }
+        return {};
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
+        std::vector<Ref<T>> found;
+        CollectBelow(found, search);
+        return found;
+    }
+
+    // Pools
+
+    /// The pool that this is the root of an instance of; null for other nodes.
+    Pool* OwningPool() const { return _pool; }
+    bool IsSpawned() const { return _spawnIndex >= 0; }
+    /// Differs for every spawn, so that a holder can tell one use from the next.
+    int SpawnSerial() const { return _spawnSerial; }
+
+private:
+    friend Component;
+    friend Pool;
+    friend class Scenes;
+    friend class TemplateBuilder;
+
+    Node() = default;
+
+    template <class T>
+    static T* Cast(Component* component);
+
+    template <class T>
+    void Collect(std::vector<Ref<T>>& found) const {
+        for (Component* component : _components) {
+            if (T* match = Cast<T>(component)) found.push_back(match);
+        }
+    }
+
+    template <class T>
+    void CollectBelow(std::vector<Ref<T>>& found, Search search) const {
+        Collect(found);
+        for (const Node* child : _children) {
+            if (child->IsSearched(search)) child->CollectBelow(found, search);
+        }
+    }
+
+    bool IsSearched(Search search) const { return _isActiveSelf || search == Search::IncludeInactive; }
+
+    static Node* Make(std::string name, Node* parent, bool isActive);
+    void TearDown() override;
+    void DoomComponents();
+    Component& Attach(const ComponentKind& kind);
+    void Launch(Component& component);
+    void Detach(Component& component);
+    void MoveUnder(Node* parent);
+    void RefreshActivity();
+    bool ShouldBeActive() const {
+        return _isActiveSelf && !_isDoomed && (_parent ? _parent->_isActiveInHierarchy : _isScene);
+    }
+    void SpreadActivity(std::vector<Component*>& affected);
+    void NotifyChildrenChanged();
+    void NotifyParentChanged();
+    void MarkMoved();
+    void RefreshWorld() const;
+
+    mutable base::Affine _world;
+    base::Vec2 _position;
+    base::Vec2 _scale{1.f, 1.f};
+    base::Vec2 _localRight = base::kRight;
+    float _rotation = 0.f;
+    mutable bool _isWorldStale = true;
+    bool _isActiveSelf = true;
+    bool _isActiveInHierarchy = false;
+    /// A scene is the hidden parent of its roots.
+    bool _isScene = false;
+    bool _isDoomed = false;
+
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+    std::vector<Component*> _components;
+    std::vector<Component*> _moveWatchers;
+
+    Pool* _pool = nullptr;
+    int _poolStock = -1;
+    int _spawnIndex = -1;
+    int _spawnSerial = 0;
+
+    std::string _name;
+    std::string _tag;
+    std::string _layer;
+};
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/scene/pool.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+namespace {
+
+struct AllPools {
+    std::map<std::string, Pool, std::less<>> byName;
+    int lastSerial = 0;
+};
+
+}  // namespace
+
+Pool& Pool::Get(std::string_view name) {
+    auto& pools = Engine::Service<AllPools>().byName;
+    const auto found = pools.find(name);
+    return (found != pools.end() ? found : pools.emplace(name, std::string(name)).first)->second;
+}
+
+Ref<Node> Pool::Spawn(std::string_view templateName, const Placement& placement) {
+    const int stockIndex = StockOf(templateName);
+    Stock& stock = _stocks[stockIndex];
+    Ref<Node> node = TakeResting(stock);
+    if (!node) node = BuildInstance(stockIndex);
+    stock.wasSpawned = true;
+
+    node->_spawnSerial = ++Engine::Service<AllPools>().lastSerial;
+    node->_spawnIndex = static_cast<int>(_spawned.size());
+    _spawned.push_back(node);
+
+    // Its last user may have switched it on again after the despawn.
+    node->SetActive(false);
+    node->SetParent(placement.parent ? placement.parent : Root());
+    node->SetLocalScale(stock.scale);
+    if (placement.position) node->SetPosition(*placement.position);
+    if (placement.rotation) node->SetRotation(*placement.rotation);
+    Node& instance = *node;
+    instance.SetActive(true);
+    if (instance.IsSpawned()) NotifyRoot(instance, &Component::OnSpawned, "OnSpawned");
+    return node;
+}
+
+void Pool::Prewarm(std::string_view templateName, int count) {
+    const int stockIndex = StockOf(templateName);
+    Stock& stock = _stocks[stockIndex];
+    while (stock.built < count) stock.resting.push_front({BuildInstance(stockIndex), -1});
+}
+
+void Pool::DespawnAll() {
+    // Last callbacks may spawn more.
+    while (!_spawned.empty()) {
+        if (_spawned.back()) {
+            Despawn(_spawned.back());
+        } else {
+            _spawned.pop_back();
+        }
+    }
+}
+
+void Pool::Clear() {
+    DespawnAll();
+    for (Stock& stock : _stocks) {
+        stock.resting.clear();
+        stock.built = 0;
+    }
+    DestroyImmediate(_root);
+}
+
+std::vector<Ref<Node>> Pool::Spawned() const {
+    std::vector<Ref<Node>> living = _spawned;
+    std::erase(living, nullptr);
+    return living;
+}
+
+int Pool::SpawnedCount() const {
+    return static_cast<int>(_spawned.size() - std::count(_spawned.begin(), _spawned.end(), nullptr));
+}
+
+std::vector<std::string> Pool::SpawnedTemplates() const {
+    std::vector<std::string> names;
+    for (const Stock& stock : _stocks) {
+        if (stock.wasSpawned) names.push_back(stock.templateName);
+    }
+    return names;
+}
+
+int Pool::StockOf(std::string_view templateName) {
+    if (const auto found = _stockByTemplate.find(templateName); found != _stockByTemplate.end()) return found->second;
+    _stocks.push_back({.templateName = std::string(templateName)});
+    return _stockByTemplate.emplace(templateName, static_cast<int>(_stocks.size()) - 1).first->second;
+}
+
+Ref<Node> Pool::TakeResting(Stock& stock) {
+    while (!stock.resting.empty() && stock.resting.front().sinceFrame < Time::FrameCount()) {
+        const Ref<Node> node = stock.resting.front().node;
+        stock.resting.pop_front();
+        if (node) return node;
+    }
+    return {};
+}
+
+Ref<Node> Pool::BuildInstance(int stockIndex) {
+    Stock& stock = _stocks[stockIndex];
+    const Ref<Node> node = Templates::Get().Build(stock.templateName, Root());
+    node->_pool = this;
+    node->_poolStock = stockIndex;
+    stock.scale = node->LocalScale();
+    ++stock.built;
+    return node;
+}
+
+Ref<Node> Pool::Root() {
+    if (!_root) {
+        _root = Node::Create("Pool_" + _name);
+        Scenes::Get().DontDestroyOnLoad(_root);
+    }
+    return _root;
+}
+
+void Pool::Return(Node& instance) {
+    const int index = std::exchange(instance._spawnIndex, -1);
+    const Ref<Node> last = _spawned.back();
+    _spawned.pop_back();
+    if (index < static_cast<int>(_spawned.size())) {
+        _spawned[index] = last;
+        if (last) last->_spawnIndex = index;
+    }
+    _stocks[instance._poolStock].resting.push_back({&instance, Time::FrameCount()});
+
+    NotifyRoot(instance, &Component::OnDespawned, "OnDespawned");
+    instance.SetActive(false);
+    instance.SetParent(Root(), Node::Keep::WorldTransform);
+}
+
+void Pool::NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name) {
+    // By index: a callback may add components.
+    for (size_t i = 0; i < instance._components.size(); ++i) instance._components[i]->Notify(callback, name);
+}
+
+void Despawn(Ref<Node> instance) {
+    if (!instance) return;
+    if (!instance->OwningPool()) {
+        instance->SetActive(false);
+    } else if (instance->IsSpawned()) {
+        instance->OwningPool()->Return(*instance);
+    }
+}
+
+}  // namespace engine

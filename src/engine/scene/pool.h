@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Reuses instances of templates. A despawned instance stays allocated, callable and with its fields, and is not handed
+/// out again in the same frame, so the code that despawned it can finish undisturbed. Pools outlive scenes.
+class Pool {
+public:
+    /// Where an instance appears, set before it is enabled. What is not given stays as the last use left it, except the
+    /// scale, which is the template's again.
+    struct Placement {
+        std::optional<base::Vec2> position;
+        std::optional<float> rotation;
+        /// None: the pool's own root.
+        Ref<Node> parent;
+    };
+
+    /// The pool of this name, made on first use.
+    static Pool& Get(std::string_view name);
+
+    explicit Pool(std::string name) : _name(std::move(name)) {}
+    Pool(const Pool&) = delete;
+
+    const std::string& Name() const { return _name; }
+
+    /// Awake (the first time), OnEnable and OnSpawned run inside this call. An unknown template throws.
+    Ref<Node> Spawn(std::string_view templateName, const Placement& placement);
+    Ref<Node> Spawn(std::string_view templateName) { return Spawn(templateName, Placement{}); }
+
+    template <class T>
+    Ref<T> Spawn(std::string_view templateName, const Placement& placement = {}) {
+        return Spawn(templateName, placement)->GetComponent<T>();
+    }
+
+    /// Builds instances, without waking them, until the template has `count`.
+    void Prewarm(std::string_view templateName, int count);
+    void DespawnAll();
+    /// Destroys every instance, spawned or not.
+    void Clear();
+
+    /// A copy, in a repeatable order.
+    std::vector<Ref<Node>> Spawned() const;
+    int SpawnedCount() const;
+    /// The templates that have been spawned at least once.
+    std::vector<std::string> SpawnedTemplates() const;
+
+private:
+    friend void Despawn(Ref<Node> instance);
+
+    struct Resting {
+        Ref<Node> node;
+        int64_t sinceFrame;
+    };
+
+    /// The instances of one template.
+    struct Stock {
+        std::string templateName;
+        std::deque<Resting> resting;
+        base::Vec2 scale;
+        int built = 0;
+        bool wasSpawned = false;
+    };
+
+    int StockOf(std::string_view templateName);
+    Ref<Node> TakeResting(Stock& stock);
+    Ref<Node> BuildInstance(int stockIndex);
+    Ref<Node> Root();
+    void Return(Node& instance);
+    static void NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name);
+
+    std::string _name;
+    Ref<Node> _root;
+    std::deque<Stock> _stocks;
+    std::map<std::string, int, std::less<>> _stockByTemplate;
+    std::vector<Ref<Node>> _spawned;
+};
+
+/// Gives an instance back to its pool: OnDespawned and OnDisable run inside this call. A second despawn does nothing,
+/// and neither does none. A node that came from no pool is only deactivated.
+void Despawn(Ref<Node> instance);
+
+/// Remembers one use of a pooled component: it reads as none once that object is despawned, even if it is spawned
+/// again.
+template <class T>
+class SpawnRef {
+public:
+    SpawnRef() = default;
+    SpawnRef(Ref<T> target) : _target(target), _serial(target ? target->GetNode()->SpawnSerial() : 0) {}
+
+    explicit operator bool() const { return static_cast<bool>(Get()); }
+    Ref<T> operator->() const { return Get(); }
+    Ref<T> Get() const {
+        const Node* node = _target ? _target->GetNode() : nullptr;
+        return node && node->IsSpawned() && node->SpawnSerial() == _serial ? _target : Ref<T>();
+    }
+
+private:
+    Ref<T> _target;
+    int _serial = 0;
+};
+
+}  // namespace engine
