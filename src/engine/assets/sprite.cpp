@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/assets/sprite_library.h"
+#include "engine/engine.h"
 
 #include <fmt/format.h>
 
@@ -16,8 +17,12 @@ Sprite Sprite::Get(std::string_view name) {
 }
 
 Sprite Sprite::Find(std::string_view name) {
-    static const SpriteLibrary library(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/art");
-    return library.Find(name);
+    return Engine::Service<SpriteLibrary>().Find(name);
+}
+
+bool ParseAttribute(std::string_view text, Sprite& sprite) {
+    sprite = Sprite::Find(text);
+    return sprite || text.empty();
 }
 
 base::Rect Sprite::WorldBounds() const {

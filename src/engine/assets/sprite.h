@@ -72,4 +72,7 @@ private:
     const SpriteData* _data = &kNone;
 };
 
+/// Lets templates name sprites. A name that no atlas has is a fault in the template; the empty name is none.
+bool ParseAttribute(std::string_view text, Sprite& sprite);
+
 }  // namespace engine

@@ -11,9 +11,12 @@ namespace engine {
 /// Every sprite of every packed atlas, by name. Game code asks through `Sprite::Get`.
 class SpriteLibrary {
 public:
+    /// The atlases of the engine's content.
+    SpriteLibrary();
     /// Reads the index of each atlas in `artFolder`, and none of their pixels.
     explicit SpriteLibrary(const std::filesystem::path& artFolder);
 
+    Sprite Add(SpriteData sprite);
     Sprite Find(std::string_view name) const;
     const std::deque<Texture>& Pages() const { return _pages; }
 

@@ -1,0 +1,119 @@
+#include "engine/render/frame_painter.h"
+
+#include <algorithm>
+#include <tuple>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/async/errors.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+/// Walks the scene trees and paints their renderers in sorted order. It keeps its memory from frame to frame.
+class WorldPass {
+public:
+    void Paint(DrawList& list) {
+        _items.clear();
+        for (const Ref<Node>& root : Scenes::Get().AllRoots()) Collect(*root);
+        PaintFrom(0, list);
+    }
+
+private:
+    struct Roles {
+        bool isRenderer;
+        bool isGroup;
+        bool paintsOwnTree;
+    };
+
+    struct Item {
+        SortingLayer layer;
+        int order;
+        std::size_t placeInTree;
+        const Sorted* component;
+        bool isGroup;
+
+        bool operator<(const Item& other) const {
+            return std::tie(layer, order, placeInTree) < std::tie(other.layer, other.order, other.placeInTree);
+        }
+    };
+
+    /// Remembered for each class, as casting every component in every frame would cost more than drawing it.
+    Roles RolesOf(const Component& component) {
+        const auto [entry, isNew] = _rolesOfClass.try_emplace(&typeid(component));
+        if (isNew) {
+            entry->second = {dynamic_cast<const Renderer*>(&component) != nullptr,
+                             dynamic_cast<const SortingGroup*>(&component) != nullptr,
+                             dynamic_cast<const PaintsOwnTree*>(&component) != nullptr};
+        }
+        return entry->second;
+    }
+
+    void Add(const Component& component, bool isGroup) {
+        if (!component.IsActiveAndEnabled()) return;
+        const auto& sorted = static_cast<const Sorted&>(component);
+        _items.push_back({sorted.sortingLayer, sorted.sortingOrder, _items.size(), &sorted, isGroup});
+    }
+
+    void Collect(const Node& node, bool isOpenGroup = false) {
+        if (!node.IsActiveInHierarchy()) return;
+        const std::size_t firstOfNode = _items.size();
+        for (const Component* component : node.ComponentPointers()) {
+            const Roles roles = RolesOf(*component);
+            const bool startsGroup = roles.isGroup && !isOpenGroup && component->IsActiveAndEnabled();
+            const bool takesOver = startsGroup || roles.paintsOwnTree;
+            if (takesOver) _items.resize(firstOfNode);
+            if (startsGroup || roles.isRenderer) Add(*component, startsGroup);
+            if (takesOver) return;
+        }
+        for (const Node* child : node.ChildPointers()) Collect(*child);
+    }
+
+    /// Paints and removes the items from `first` on. A group's own items go on top of the stack while it is painted.
+    void PaintFrom(std::size_t first, DrawList& list) {
+        const std::size_t end = _items.size();
+        std::sort(_items.begin() + static_cast<std::ptrdiff_t>(first), _items.end());
+        for (std::size_t i = first; i < end; ++i) {
+            const Sorted& component = *_items[i].component;
+            if (_items[i].isGroup) {
+                Collect(*component.GetNode(), true);
+                PaintFrom(end, list);
+            } else {
+                Guarded([&] { static_cast<const Renderer&>(component).Draw(list, base::Color::White()); });
+            }
+        }
+        _items.resize(first);
+    }
+
+    std::vector<Item> _items;
+    std::unordered_map<const std::type_info*, Roles> _rolesOfClass;
+};
+
+void PaintWorld(DrawList& list) {
+    const Ref<Camera> camera = Camera::Main();
+    list.SetView(Screen::ScreenToPixels());
+    list.PushClip(camera ? camera->ScreenRect() : base::Rect{{}, Screen::Size()});
+    if (camera && camera->background != base::Color::Black()) {
+        list.AddRect(nullptr, {}, camera->ScreenRect(), {}, Tint(camera->background));
+    }
+    list.SetView(Screen::ScreenToPixels() * Camera::MainWorldToScreen());
+    Engine::Service<WorldPass>().Paint(list);
+    list.PopClip();
+}
+
+}  // namespace
+
+const DrawList& PaintFrame() {
+    DrawList& list = Engine::Service<DrawList>();
+    list.Clear();
+    PaintWorld(list);
+    list.SetView(Screen::ScreenToPixels() * Screen::CanvasToScreen());
+    return list;
+}
+
+}  // namespace engine
