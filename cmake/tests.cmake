@@ -34,6 +34,13 @@ qs_tests(game game)
 qs_tests(app app)
 qs_tests(tools app pack_lib playtest_lib)
 
+# Each script is a test. Files that scripts only include end in .steps.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/tests/scripts" tests/scripts/*.play)
+foreach(script ${scripts})
+    add_test(NAME script.${script} COMMAND playtest run "${CMAKE_SOURCE_DIR}/tests/scripts/${script}")
+    set_tests_properties(script.${script} PROPERTIES TIMEOUT 600)
+endforeach()
+
 file(GLOB benchmark_sources CONFIGURE_DEPENDS tests/benchmarks/*.cpp)
 if(benchmark_sources)
     add_executable(benchmarks ${benchmark_sources})

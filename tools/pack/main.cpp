@@ -11,8 +11,8 @@ std::string PackerVersion() {
     return fmt::to_string(std::filesystem::last_write_time("/proc/self/exe").time_since_epoch().count());
 }
 
-int Pack(const std::string& source, const std::string& output) {
-    const std::vector<std::string> errors = pack::RunSteps(source, output, PackerVersion());
+int Pack(const std::string& source, const std::string& output, const std::string& onlyStep) {
+    const std::vector<std::string> errors = pack::RunSteps(source, output, PackerVersion(), onlyStep);
     for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -24,12 +24,14 @@ int main(int argc, char** argv) {
     commandLine.require_subcommand(1);
     std::string source;
     std::string output;
+    std::string onlyStep;
     std::string prefix;
     int cellSize = 200;
 
     CLI::App* build = commandLine.add_subcommand("build", "Pack whatever has changed");
     build->add_option("content", source, "The content folder")->required()->check(CLI::ExistingDirectory);
     build->add_option("output", output, "The folder that the game loads")->required();
+    build->add_option("--step", onlyStep, "Only this step, such as art");
 
     CLI::App* preview = commandLine.add_subcommand("preview", "Draw sprites on a labelled sheet");
     preview->add_option("art", source, "A file or atlas folder of content/art")->required()->check(CLI::ExistingPath);
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(commandLine, argc, argv);
     try {
-        if (*build) return Pack(source, output);
+        if (*build) return Pack(source, output, onlyStep);
         pack::WritePreview(source, prefix, cellSize, output);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

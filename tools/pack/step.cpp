@@ -111,14 +111,15 @@ Step::Step(std::string name, Phase phase, std::vector<fs::path> inputs, void (*r
     Steps().push_back(this);
 }
 
-std::vector<std::string> RunSteps(const fs::path& source, const fs::path& output, std::string_view packerVersion) {
+std::vector<std::string> RunSteps(const fs::path& source, const fs::path& output, std::string_view packerVersion,
+                                  std::string_view onlyStep) {
     std::vector<const Step*> steps = Steps();
     std::sort(steps.begin(), steps.end(), [](const Step* a, const Step* b) { return a->name < b->name; });
 
     std::vector<std::string> errors;
     for (const Phase phase : {Phase::Build, Phase::Check}) {
         for (const Step* step : steps) {
-            if (step->phase != phase) continue;
+            if (step->phase != phase || (!onlyStep.empty() && step->name != onlyStep)) continue;
             const auto found = RunStep(*step, source, output, Hash().Add(packerVersion));
             errors.insert(errors.end(), found.begin(), found.end());
         }

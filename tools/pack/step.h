@@ -81,7 +81,8 @@ struct Step {
 
 /// Runs the steps that are due and returns their errors, each as "file:line: reason". `packerVersion` changes
 /// whenever the code of the steps may have.
-std::vector<std::string> RunSteps(const fs::path& source, const fs::path& output, std::string_view packerVersion);
+std::vector<std::string> RunSteps(const fs::path& source, const fs::path& output, std::string_view packerVersion,
+                                  std::string_view onlyStep = {});
 
 /// The files below `folder` in name order: all, or those with an extension such as ".svg". No folder, no files.
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension = {});

@@ -1,0 +1,158 @@
+#include "engine/assets/sprite_library.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/frame_painter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/element.h"
+#include "engine/scene/templates.h"
+#include "support/log_capture.h"
+
+namespace engine {
+namespace {
+
+using base::Color;
+using base::Rect;
+using base::Vec2;
+
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlack{0, 0, 0, 255};
+
+MATCHER_P(IsNear, expected, "") {
+    return base::Distance(arg, expected) < 0.001f;
+}
+
+/// An engine with one sprite, "Block": a red square of one world unit with a white silhouette.
+class Render : public testing::Test {
+protected:
+    Render() {
+        Bitmap& pixels = _texture.Edit({0, 0, 8, 1});
+        for (int x = 0; x < 8; ++x) pixels.At(x, 0) = x < 4 ? kRed : kWhite;
+        Engine::Service<SpriteLibrary>().Add({.name = "Block",
+                                              .texture = &_texture,
+                                              .uv = {{0.125f, 0.f}, {0.375f, 1.f}},
+                                              .silhouetteUv = UvRect{{0.625f, 0.f}, {0.875f, 1.f}},
+                                              .size = Vec2(kPixelsPerUnit)});
+    }
+
+    static Ref<Node> Make(std::string_view children) {
+        Templates::Get().LoadText(fmt::format(R"(<Node name="Test">{}</Node>)", children));
+        return Instantiate("Test");
+    }
+
+    Texture _texture{8, 1};
+    Engine _engine;
+};
+
+TEST_F(Render, ThousandsOfSpritesOfOneAtlasAreOneDrawCallWhateverTheirLook) {
+    for (int i = 0; i < 3'000; ++i) {
+        const Ref<SpriteRenderer> renderer = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+        renderer->sprite = Sprite::Get("Block");
+        renderer->sortingOrder = i % 7;
+        renderer->additive = i % 2 == 0;
+        renderer->outline = i % 5 == 0;
+        renderer->hologram = i % 11 == 0;
+        renderer->flash.a = i % 3 == 0 ? 1.f : 0.f;
+    }
+    EXPECT_EQ(PaintFrame().Batches().size(), 1u);
+}
+
+TEST_F(Render, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
+    // Each sprite's red channel is its expected place.
+    Make(R"(<Sprite sprite="Block" color="#060000" sortingLayer="Particle" order="-9"/>
+            <Sprite sprite="Block" color="#050000" order="2"/>
+            <SortingGroup order="1">
+              <Sprite sprite="Block" color="#030000" sortingLayer="Overlay" order="99"/>
+              <Sprite sprite="Block" color="#020000" order="-99"/>
+            </SortingGroup>
+            <Sprite sprite="Block" color="#040000" order="1"/>
+            <Node active="false"><Sprite sprite="Block" color="#FF0000"/></Node>
+            <Sprite sprite="Block" color="#010000" sortingLayer="Background" order="9"/>)");
+    std::vector<int> painted;
+    for (const Vertex& vertex : PaintFrame().Vertices()) {
+        if (painted.empty() || painted.back() != vertex.color.r) painted.push_back(vertex.color.r);
+    }
+    EXPECT_THAT(painted, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(Render, CapturesBlendingFlashAndTheCamerasColumn) {
+    Screen::Resize({200, 100});
+    const Ref<Node> scene = Make(R"(<Camera background="#0000FF"/>
+                                    <Sprite sprite="Block" size="2"/>
+                                    <Sprite sprite="Block" size="2" additive="true"/>
+                                    <Sprite sprite="Block" size="2" flash="#FFFFFF"/>
+                                    <Sprite sprite="Block" size="2"/>)");
+    const Vec2 places[] = {{0, 3}, {0, 0}, {0, -3}, {5, 0}};
+    for (int i = 0; i < 4; ++i) scene->Child(i + 1)->SetPosition(places[i]);
+    Camera::Main()->viewport = {{0.25f, 0.f}, {0.75f, 1.f}};
+
+    const Bitmap picture = Screen::Capture();
+    EXPECT_EQ(picture.At(100, 20), kRed);
+    EXPECT_EQ(picture.At(100, 50), (Pixel{255, 0, 255, 255}));
+    EXPECT_EQ(picture.At(100, 80), kWhite);
+    EXPECT_EQ(picture.At(145, 50), kRed);
+    EXPECT_EQ(picture.At(155, 50), kBlack) << "the half of the sprite outside the viewport";
+
+    _texture.Edit({0, 0, 4, 1}) = Bitmap(8, 1, kWhite);
+    EXPECT_EQ(Screen::Capture().At(100, 20), kWhite) << "an edited texture is uploaded again";
+}
+
+TEST_F(Render, CameraConvertsBetweenWorldViewportScreenAndCanvas) {
+    Screen::Resize({720, 960});
+    Make(R"(<Camera size="6"/>)");
+    const Ref<Camera> camera = Camera::Main();
+    camera->viewport = {{0.125f, 0.f}, {0.875f, 1.f}};
+    camera->SetPosition({0.f, 1.f});
+
+    const Vec2 topRight{3.375f, 7.f};
+    EXPECT_THAT(camera->ViewportToWorldPoint({0, 0}), IsNear(Vec2(-3.375f, -5.f)));
+    EXPECT_THAT(camera->WorldToViewportPoint(topRight), IsNear(Vec2(1, 1)));
+    EXPECT_THAT(camera->WorldToScreenPoint(topRight), IsNear(Vec2(630, 960)));
+    EXPECT_THAT(camera->WorldToCanvasPoint(topRight), IsNear(Vec2(1080, 1920)));
+    EXPECT_THAT(camera->CanvasToWorldPoint({540, 960}), IsNear(Vec2(0, 1)));
+}
+
+TEST_F(Render, AMissingSpriteIsAnErrorUnlessOnlyAskedAbout) {
+    const support::LogCapture log;
+    EXPECT_FALSE(Sprite::Exists("Nothing"));
+    EXPECT_FALSE(Sprite::Get(""));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_FALSE(Sprite::Get("Nothing"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Nothing")));
+    EXPECT_THROW(Make(R"(<Sprite sprite="Nothing"/>)"), TemplateError);
+}
+
+TEST(DrawList, NestedClipsIntersectAndSplitBatches) {
+    DrawList list;
+    const auto addQuad = [&] { list.AddRect(nullptr, {}, {{0, 0}, {1, 1}}, {}, kWhite); };
+    list.SetView({base::kRight * 2.f, base::kDown * 2.f, {0, 200}});
+    list.PushClip({{10, 10}, {50, 50}});
+    list.PushClip({{40, 0}, {90, 20}});
+    addQuad();
+    list.PopClip();
+    addQuad();
+    list.PopClip();
+    addQuad();
+
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[0].clip, (PixelRect{80, 160, 20, 20}));
+    EXPECT_EQ(list.Batches()[1].clip, (PixelRect{20, 100, 80, 80}));
+    EXPECT_EQ(list.Batches()[2].clip, std::nullopt);
+}
+
+TEST(DrawList, ANineSliceKeepsItsBorderUntilThereIsNoRoomForIt) {
+    const SpriteData panel{.size = {100, 100}, .border = {.left = 10, .top = 0, .right = 30, .bottom = 0}};
+    const std::pair<float, std::set<float>> cases[] = {{400, {0, 10, 370, 400}}, {20, {0, 5, 20}}};
+    for (const auto& [width, expected] : cases) {
+        DrawList list;
+        list.AddSliced(Sprite(panel), {}, {{0, 0}, {width, 50}}, kWhite);
+        std::set<float> columns;
+        for (const Vertex& vertex : list.Vertices()) columns.insert(vertex.position.x);
+        EXPECT_EQ(columns, expected);
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "playtest/driver.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <stdlib.h>
+
+#include <algorithm>
+
+#include "base/math.h"
+
+namespace playtest {
+namespace {
+
+std::filesystem::path MakeDataFolder() {
+    std::string path = (std::filesystem::temp_directory_path() / "quellspire-playtest-XXXXXX").string();
+    if (!mkdtemp(path.data())) throw Failure("cannot create " + path);
+    return path;
+}
+
+int FramesIn(double seconds) {
+    return base::RoundToInt(seconds / engine::Engine::kFrameSeconds);
+}
+
+}  // namespace
+
+Driver::Driver(app::AppOptions options, Album* album) : _options(std::move(options)), _album(album) {
+    _options.dataFolder = MakeDataFolder();
+    _sink.emplace([this](base::LogLevel level, std::string_view message) { Note(level, message); });
+}
+
+Driver::~Driver() {
+    _app.reset();
+    _sink.reset();
+    for (const std::string& error : _unexpectedErrors) base::LogError(error);
+    std::error_code ignored;
+    std::filesystem::remove_all(_options.dataFolder, ignored);
+}
+
+app::App& Driver::Game() {
+    if (!_app) {
+        _app.emplace(_options);
+        Step();
+    }
+    return *_app;
+}
+
+void Driver::Quit() {
+    if (_app) _app->Quit();
+    Kill();
+}
+
+void Driver::Kill() {
+    if (_app) _options.startUnixMilliseconds = _app->Engine().UnixMilliseconds();
+    _app.reset();
+    CheckLog();
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Game().Engine().Step();
+        ++_frameCount;
+        CheckLog();
+    }
+}
+
+void Driver::Wait(double seconds) {
+    Game();
+    Step(FramesIn(seconds));
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double limitSeconds) {
+    Game();
+    for (int framesLeft = FramesIn(limitSeconds); !condition(); --framesLeft) {
+        if (framesLeft <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::Await(std::string_view what, const std::function<bool()>& condition, double limitSeconds) {
+    if (!WaitUntil(condition, limitSeconds)) throw Failure(fmt::format("waited {} s for {}", limitSeconds, what));
+}
+
+void Driver::ShiftClock(double seconds) {
+    const auto milliseconds = base::SaturateCast<int64_t>(seconds * 1000);
+    if (_app) {
+        _app->Engine().ShiftWallClock(milliseconds);
+    } else {
+        _options.startUnixMilliseconds += milliseconds;
+    }
+}
+
+void Driver::CheckLog() {
+    if (_unexpectedErrors.empty()) return;
+    throw Failure(fmt::format("the game logged: {}", fmt::join(std::exchange(_unexpectedErrors, {}), "\n")));
+}
+
+void Driver::Note(base::LogLevel level, std::string_view message) {
+    // Enough to explain a failure, and no more, however long a bot plays.
+    constexpr std::size_t kKeptLines = 2'000;
+    if (_log.size() == 2 * kKeptLines) _log.erase(_log.begin(), _log.begin() + kKeptLines);
+    _log.emplace_back(message);
+
+    const auto isMentioned = [&](const std::string& text) { return message.find(text) != message.npos; };
+    if (level == base::LogLevel::Error && std::none_of(_allowedErrors.begin(), _allowedErrors.end(), isMentioned)) {
+        _unexpectedErrors.emplace_back(message);
+    }
+}
+
+}  // namespace playtest

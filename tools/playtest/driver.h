@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "app/app.h"
+#include "base/log.h"
+
+namespace playtest {
+
+class Album;
+
+/// The game did not do what was expected of it.
+class Failure : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// One player's device: a headless game on a stepped clock, with a new data folder that lasts across restarts. An error
+/// that the game logs becomes a Failure at the end of that frame, unless it was allowed.
+class Driver {
+public:
+    /// Without an album, no pictures are drawn.
+    explicit Driver(app::AppOptions options, Album* album = nullptr);
+    ~Driver();
+
+    /// Changes hold from the next launch.
+    app::AppOptions& Options() { return _options; }
+    Album* GetAlbum() const { return _album; }
+
+    bool IsRunning() const { return _app.has_value(); }
+    /// Launches the game unless it is running.
+    app::App& Game();
+    /// Ends the game in good order.
+    void Quit();
+    /// Ends the game without warning it.
+    void Kill();
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Steps until the condition holds. False if it still does not after `limitSeconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);
+    /// The same, but a stall is a Failure that names what was awaited.
+    void Await(std::string_view what, const std::function<bool()>& condition, double limitSeconds);
+    /// Moves the wall clock, whether the game is running or not.
+    void ShiftClock(double seconds);
+    int64_t FrameCount() const { return _frameCount; }
+
+    /// From now on, errors that contain this text are expected.
+    void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
+    void CheckLog();
+    /// The latest few thousand messages.
+    const std::vector<std::string>& Log() const { return _log; }
+
+private:
+    void Note(base::LogLevel level, std::string_view message);
+
+    app::AppOptions _options;
+    Album* _album;
+    int64_t _frameCount = 0;
+    std::vector<std::string> _log;
+    std::vector<std::string> _allowedErrors;
+    std::vector<std::string> _unexpectedErrors;
+    std::optional<base::ScopedLogSink> _sink;
+    std::optional<app::App> _app;
+};
+
+}  // namespace playtest

@@ -1,0 +1,77 @@
+// The verbs that run scripts: one, or all those of the gallery.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "playtest/album.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "playtest/verb.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Returns the number of frames played. A failure leaves a picture of where the game stood.
+int64_t Play(const fs::path& script, const Arguments& arguments, Album* album) {
+    Driver driver(arguments.Options(), album);
+    try {
+        RunScript(script, driver);
+    } catch (const Failure&) {
+        if (album && driver.IsRunning()) album->Shoot("failure");
+        throw;
+    }
+    driver.Quit();
+    return driver.FrameCount();
+}
+
+base::Json Run(const Arguments& arguments) {
+    std::optional<Album> album;
+    if (!arguments.Text("--out").empty()) album.emplace(arguments.Text("--out"));
+    const int64_t frames = Play(arguments.Text("script"), arguments, album ? &*album : nullptr);
+    base::Json result = album ? album->Close() : base::Json();
+    return result.Set("frames", frames);
+}
+
+std::vector<fs::path> GalleryScripts(std::string_view prefix) {
+    std::vector<fs::path> scripts;
+    for (const fs::path& file : fs::directory_iterator(QS_GALLERY_DIR)) {
+        if (file.extension() == ".play" && file.stem().string().starts_with(prefix)) scripts.push_back(file);
+    }
+    if (scripts.empty()) throw Failure(fmt::format("no script of {} starts with '{}'", QS_GALLERY_DIR, prefix));
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
+}
+
+base::Json Gallery(const Arguments& arguments) {
+    Album album(arguments.Text("folder"));
+    for (const fs::path& script : GalleryScripts(arguments.Text("--only"))) {
+        album.SetPrefix(script.stem().string() + "_");
+        try {
+            Play(script, arguments, &album);
+        } catch (const Failure& failure) {
+            base::LogError(failure.what());
+        }
+    }
+    return album.Close();
+}
+
+base::Json ListSteps(const Arguments&) {
+    const std::vector<std::string> lines = DescribeSteps();
+    for (const std::string& line : lines) fmt::print("{}\n", line);
+    return base::Json::Object{{"steps", lines.size()}};
+}
+
+const Verb kVerbs[] = {
+    {"run", "Plays a script", {{"script", "One step a line"}, {"--out", "The folder for its pictures"}}, Run},
+    {"gallery",
+     "Takes a picture of every screen, and makes contact sheets",
+     {{"folder", "Where they go"}, {"--only", "Only the gallery's scripts whose names start with this"}},
+     Gallery},
+    {"steps", "Lists what scripts can do", {}, ListSteps},
+};
+
+}  // namespace
+}  // namespace playtest
