@@ -125,7 +125,7 @@ bool Engine::AddStartUpHook(StartUp when, void (*hook)()) {
 void Engine::Start(const std::string& firstScene) {
     RunHooks(StartUp::Reset);
     RunHooks(StartUp::BeforeFirstScene);
-    Scenes::Get().Load(firstScene);
+    if (!firstScene.empty()) Scenes::Get().Load(firstScene);
     RunHooks(StartUp::AfterFirstScene);
 }
 

@@ -82,7 +82,7 @@ void SpriteRenderer::DrawSilhouette(DrawList& list, const Affine& transform, Col
 }
 
 void SpriteRenderer::DrawOutlined(DrawList& list, const Affine& transform, Color tint) const {
-    for (const Vec2 direction : {base::kUp, base::kDown, base::kLeft, base::kRight}) {
+    for (const Vec2& direction : {base::kUp, base::kDown, base::kLeft, base::kRight}) {
         const Affine shifted = transform * Affine{.origin = direction * kRimWidth};
         DrawSilhouette(list, shifted, kRimColor.WithAlpha(kRimColor.a * tint.a));
     }
