@@ -7,13 +7,6 @@
 namespace pack {
 namespace {
 
-/// The engine reads the packed copies, but it is the sources that the author has to open.
-std::string PointedAtSource(std::string fault, const Context& context) {
-    const std::string output = context.Output().string();
-    if (fault.starts_with(output)) fault.replace(0, output.size(), context.Source().string());
-    return fault;
-}
-
 void CheckTemplates(Context& context) {
     std::vector<std::string> faults;
     try {
@@ -22,7 +15,8 @@ void CheckTemplates(Context& context) {
     } catch (const std::exception& error) {
         faults = {error.what()};
     }
-    for (const std::string& fault : faults) context.Report(std::runtime_error(PointedAtSource(fault, context)));
+    // A fault begins with its file's path within the content.
+    for (const std::string& fault : faults) context.Report(std::runtime_error((context.Source() / fault).string()));
 }
 
 const Step kTemplates{"templates", Phase::Check, {"."}, CheckTemplates};

@@ -41,6 +41,12 @@ void Assign(const Binder::LinkField& link, Node& target, const Element& element)
     }
 }
 
+/// Without a name of its own a node is named after its link, which is how scripts and error messages know it.
+std::string NodeNameOf(const Element& element) {
+    const std::vector<std::string_view> links = WordsOf(element, "bind");
+    return element.Get("name", links.empty() ? element.tag : std::string(links.front()));
+}
+
 }  // namespace
 
 bool RegisterComponent(std::string_view name, const ComponentKind& kind) {
@@ -78,7 +84,7 @@ void TemplateBuilder::BuildNode(const Element& element, Node& node) {
     AnswerHandlerRequests();
     for (const Element& child : element.children) {
         if (child.tag == kComponentTag || IsData(child)) continue;
-        BuildNode(child, *Node::Make(child.Get("name", child.tag), &node, child.Get("active", true)));
+        BuildNode(child, *Node::Make(NodeNameOf(child), &node, child.Get("active", true)));
     }
     FillLinks(element, node);
     CloseOffers(outerOffers);
