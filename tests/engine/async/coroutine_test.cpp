@@ -1,0 +1,154 @@
+#include "engine/async/task.h"
+#include "engine/scene/probe.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Coroutines = CoreTest;
+
+struct Actor : Component {
+    Task<std::string> ReadLater(double seconds, Clock clock, CancellationToken token = {}) {
+        steps.push_back("began");
+        co_await Delay(seconds, clock, token);
+        co_return name + Name();
+    }
+
+    Task<> Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("out of fuel");
+    }
+
+    Task<> Relay(Task<int> source) { steps.push_back(std::to_string(co_await source)); }
+
+    Routine Outer(std::function<void()> inside) {
+        co_await Finally([this] { steps.push_back("outer finished"); });
+        co_await Inner(inside);
+        steps.push_back("outer went on");
+    }
+
+    Routine Inner(std::function<void()> inside) {
+        const std::string local = "inner went on, with its locals still there";
+        co_await Finally([this] { steps.push_back("inner finished"); });
+        co_await NextFrame();
+        inside();
+        steps.push_back(local.substr(0, 13));
+        co_await NextFrame();
+    }
+
+    Routine VisitPhases() {
+        steps.push_back(std::to_string(co_await ReadNumber()));
+        co_await Yield(Phase::AfterLateUpdate);
+        steps.push_back("after late");
+        co_await EndOfFrame();
+        steps.push_back("end");
+    }
+
+    Task<int> ReadNumber() {
+        co_await NextFrame();
+        co_return 7;
+    }
+
+    std::string name = "a name that is too long to be stored inside the string: ";
+    std::vector<std::string> steps;
+};
+
+TEST_F(Coroutines, ATaskRunsAtOnceAndResumesSafelyAfterItsObjectIsDestroyed) {
+    const Ref<Actor> actor = Make<Actor>("ghost");
+    const Task<std::string> task = actor->ReadLater(1.0, Clock::Scaled);
+    EXPECT_THAT(actor->steps, ElementsAre("began"));
+    DestroyImmediate(actor->GetNode());
+    engine.StepFrames(59);
+    EXPECT_FALSE(task.IsCompleted());
+    engine.Step();
+    EXPECT_THAT(task.Result(), testing::EndsWith("string: ghost"));
+}
+
+TEST_F(Coroutines, EachClockKeepsItsOwnTime) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    Time::SetTimeScale(0.f);
+    const Task<std::string> scaled = actor->ReadLater(0.5, Clock::Scaled);
+    const Task<std::string> unscaled = actor->ReadLater(0.5, Clock::Unscaled);
+    const Task<std::string> real = actor->ReadLater(0.5, Clock::Real);
+    engine.Step(5.0);
+    EXPECT_TRUE(real.IsCompleted());
+    EXPECT_FALSE(unscaled.IsCompleted());
+    engine.StepSeconds(0.5);
+    EXPECT_TRUE(unscaled.IsCompleted());
+    EXPECT_FALSE(scaled.IsCompleted());
+}
+
+TEST_F(Coroutines, AnUnawaitedErrorIsLoggedAndACancellationIsNot) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    CancellationSource owner;
+    const CancellationSource linked = CancellationSource::Linked(owner.Token());
+    const Task<std::string> cancelled = actor->ReadLater(9.0, Clock::Real, linked.Token());
+    actor->ReadLater(9.0, Clock::Real, owner.Token()).Forget();
+    actor->Fail().Forget();
+    EXPECT_FALSE(owner.Renew().IsCancelled());
+    engine.Step();
+    EXPECT_TRUE(cancelled.IsCancelled());
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("out of fuel"), HasSubstr("Actor::Fail"))));
+}
+
+TEST_F(Coroutines, ACompletionSourceResumesInsideTheCallAndTheFirstResultWins) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    const CompletionSource<int> source;
+    actor->Relay(source.GetTask()).Forget();
+    EXPECT_TRUE(source.TrySetResult(1));
+    EXPECT_FALSE(source.TrySetResult(2));
+    actor->Relay(source.GetTask()).Forget();
+    EXPECT_THAT(actor->steps, ElementsAre("1", "1"));
+}
+
+TEST_F(Coroutines, FinishingStepsRunOnEndAndDeactivationButNotOnAStop) {
+    using Steps = std::vector<std::string>;
+    const std::pair<std::function<void(Actor&)>, Steps> cases[] = {
+        {[](Actor&) {}, {"inner went on", "inner finished", "outer went on", "outer finished"}},
+        {[](Actor& host) { host.SetActive(false); }, {"inner finished", "outer finished", "inner went on"}},
+        {[](Actor& host) { host.StopAllRoutines(); }, {"inner went on"}},
+        {[](Actor&) { throw std::runtime_error("broken"); }, {"inner finished", "outer finished"}},
+    };
+    for (const auto& [inside, expected] : cases) {
+        const Ref<Actor> actor = Make<Actor>("actor");
+        const RoutineHandle handle = actor->StartRoutine(actor->Outer([&] { inside(*actor); }));
+        EXPECT_TRUE(handle.IsRunning());
+        engine.StepFrames(4);
+        EXPECT_EQ(actor->steps, expected);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(Coroutines, ARoutineMayDestroyItsOwnHost) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    actor->StartRoutine(actor->Outer([&] { DestroyImmediate(actor->GetNode()); }));
+    engine.StepFrames(3);
+    EXPECT_FALSE(actor);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Coroutines, ARoutineAwaitsATaskAndThenLaterPhasesOfTheSameFrame) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    actor->StartRoutine(actor->VisitPhases());
+    engine.Step();
+    EXPECT_THAT(actor->steps, ElementsAre("7", "after late", "end"));
+}
+
+TEST(EngineEnd, DropsWaitingTasksSoThatALateResultFindsNobody) {
+    const CompletionSource<int> source;
+    Ref<Actor> actor;
+    {
+        const Engine engine;
+        actor = Node::Create("actor")->AddComponent<Actor>();
+        actor->Relay(source.GetTask()).Forget();
+        actor->StartRoutine(actor->VisitPhases());
+    }
+    EXPECT_FALSE(actor);
+    EXPECT_TRUE(source.TrySetResult(1));
+}
+
+}  // namespace
+}  // namespace engine

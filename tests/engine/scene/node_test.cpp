@@ -1,0 +1,155 @@
+#include "engine/scene/probe.h"
+
+#include "engine/scene/binder.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+
+QS_COMPONENT(Probe);
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Objects = CoreTest;
+
+class Ticker : public Probe {
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("Late"); }
+};
+
+TEST_F(Objects, ATreeWakesOnceAndIsEnabledInsideTheCall) {
+    const Ref<Probe> parent = Make("parent", {}, false);
+    Make("child", parent->GetNode());
+    Make("hidden", parent->GetNode(), false);
+    EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+
+    parent->SetActive(true);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("child.Awake", "parent.Awake", "child.Enable", "parent.Enable"));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("parent.Disable", "child.Disable", "child.Enable", "parent.Enable"));
+}
+
+TEST_F(Objects, CallbacksMayUndoWhatCausedThem) {
+    const Ref<Probe> shy = Make("shy", {}, false);
+    shy->during["Awake"] = [&] { shy->SetActive(false); };
+    shy->SetActive(true);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("shy.Awake"));
+
+    shy->during["Enable"] = [&] { DestroyImmediate(shy->GetNode()); };
+    shy->SetActive(true);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("shy.Enable", "shy.Disable", "shy.Destroy"));
+    EXPECT_FALSE(shy);
+}
+
+TEST_F(Objects, AFrameRunsInOrderAndStartComesBeforeTheFirstUpdate) {
+    const Ref<Ticker> a = Make<Ticker>("a");
+    a->during["Update"] = [&] {
+        Make<Ticker>("b");
+        Destroy(a->GetNode());
+    };
+    Probe::TakeJournal();
+    engine.Step();
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("a.Start", "a.Update", "b.Awake", "b.Enable", "b.Start", "a.Late",
+                                                  "b.Late", "a.Disable", "a.Destroy"));
+}
+
+TEST_F(Objects, UsingADestroyedObjectIsLoggedWithItsPlaceAndEndsOnlyThatCallback) {
+    const Ref<Probe> gone = Make("gone");
+    DestroyImmediate(gone->GetNode());
+    engine.Step();
+    const Ref<Probe> successor = Make("successor");
+
+    Make<Ticker>("user")->during["Update"] = [&] { gone->SetActive(true); };
+    Make<Ticker>("next");
+    engine.Step();
+    EXPECT_EQ(gone, nullptr);
+    EXPECT_NE(gone, successor);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Probe that is none or destroyed, in Ticker::Update of user")));
+    EXPECT_THAT(Probe::Journal(), testing::Contains("next.Update"));
+}
+
+TEST_F(Objects, ComponentsAreFoundByInterfaceUpAndDown) {
+    struct IMark {
+        virtual ~IMark() = default;
+    };
+    struct Marked : Probe, IMark {};
+    const Ref<Marked> top = Make<Marked>("top");
+    const Ref<Probe> middle = Make("middle", top->GetNode());
+    const Ref<Marked> bottom = Make<Marked>("bottom", middle->GetNode(), false);
+
+    const Ref<IMark> mark = middle->GetComponentInParent<IMark>();
+    EXPECT_EQ(mark.As<Marked>(), top);
+    EXPECT_FALSE(middle->GetComponentInChildren<IMark>());
+    EXPECT_EQ(middle->GetComponentInChildren<IMark>(Search::IncludeInactive), bottom);
+    DestroyImmediate(top->GetNode());
+    EXPECT_FALSE(mark);
+    EXPECT_FALSE(bottom);
+}
+
+TEST_F(Objects, ChildrenFollowAMirroredAndTurnedParent) {
+    const Ref<Node> parent = Node::Create("parent");
+    const Ref<Node> child = Node::Create("child", parent);
+    child->SetLocalPosition({1.f, 0.f});
+    child->SetLocalRotation(30.f);
+    EXPECT_EQ(child->Position(), base::Vec2(1.f, 0.f));
+
+    parent->SetLocalScale({-2.f, 2.f});
+    parent->SetLocalRotation(90.f);
+    EXPECT_LT(base::Distance(child->Position(), {0.f, -2.f}), 1e-5f);
+    EXPECT_FLOAT_EQ(child->Rotation(), 60.f);
+    child->SetParent({}, Node::Keep::WorldTransform);
+    EXPECT_LT(base::Distance(child->LocalPosition(), {0.f, -2.f}), 1e-5f);
+}
+
+TEST_F(Objects, ASingleLoadEndsEverySceneButNotWhatOutlivesThem) {
+    Templates::Get().LoadText(R"(<Templates>
+        <Scene name="One"><Probe name="a"/><Probe name="keeper"/></Scene>
+        <Scene name="Two"><Probe name="b"/></Scene>
+        <Scene name="Three"><Probe name="c"/></Scene></Templates>)");
+    Scenes& scenes = Scenes::Get();
+    scenes.Load("One");
+    scenes.Load("Two", LoadMode::Additive);
+    scenes.DontDestroyOnLoad(scenes.Find("keeper"));
+
+    const auto load = scenes.LoadAsync("Three");
+    load->allowActivation = false;
+    engine.StepFrames(5);
+    EXPECT_EQ(load->progress, SceneLoad::kReadyProgress);
+    EXPECT_TRUE(scenes.Find("a") && scenes.Find("b"));
+
+    load->allowActivation = true;
+    engine.Step();
+    EXPECT_EQ(scenes.ActiveName(), "Three");
+    EXPECT_FALSE(scenes.Find("a") || scenes.Find("b"));
+    EXPECT_TRUE(scenes.Find("keeper")->IsActiveInHierarchy());
+    EXPECT_FALSE(scenes.Find("c")->Parent());
+}
+
+TEST_F(Objects, APooledObjectKeepsItsFieldsAndEachUseIsToldApart) {
+    Templates::Get().LoadText(R"(<Probe name="Shot"/>)");
+    Pool& pool = Pool::Get("MISSILE");
+    const Ref<Probe> shot = pool.Spawn<Probe>("Shot");
+    const SpawnRef<Probe> firstUse = shot;
+    shot->field = "kept";
+    shot->during["Disable"] = [&] { Despawn(shot->GetNode()); };
+    Despawn(shot->GetNode());
+    Despawn(shot->GetNode());
+    EXPECT_NE(pool.Spawn<Probe>("Shot"), shot) << "reused in the frame of its despawn";
+
+    engine.Step();
+    EXPECT_EQ(pool.Spawn<Probe>("Shot"), shot);
+    EXPECT_NE(pool.Spawn<Probe>("Shot"), shot) << "a second despawn put it back twice";
+    EXPECT_EQ(shot->field, "kept");
+    EXPECT_FALSE(firstUse);
+    EXPECT_EQ(pool.SpawnedCount(), 3);
+    pool.DespawnAll();
+    EXPECT_EQ(pool.SpawnedCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
