@@ -63,7 +63,7 @@ private:
     }
 
     bool Open(std::string_view name, std::string_view value) {
-        if (name == "color") return Push(_colors, base::ParseColor(value));
+        if (name == "color") return Push(_colors, base::Color::Parse(value));
         if (name == "size") return Push(_scales, ParseScale(value, _fontSize));
         if (name != "link") return false;
         _link = static_cast<int>(_text.links.size());
