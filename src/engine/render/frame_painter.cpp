@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text/glyph_atlas.h"
 
 namespace engine {
 namespace {
@@ -111,8 +113,10 @@ void PaintWorld(DrawList& list) {
 const DrawList& PaintFrame() {
     DrawList& list = Engine::Service<DrawList>();
     list.Clear();
+    GlyphAtlas::Get().BeginFrame();
     PaintWorld(list);
     list.SetView(Screen::ScreenToPixels() * Screen::CanvasToScreen());
+    Canvases::Get().Paint(list);
     return list;
 }
 

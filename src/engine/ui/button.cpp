@@ -32,7 +32,7 @@ void Button::Bind(Binder& binder) {
     binder.Require<Image>()->SetTouchable(binder.Attribute<bool>("touch").value_or(true));
     binder.Field("sound", _sound);
     binder.Field("pressDepth", _pressDepth);
-    if (const auto name = binder.Attribute<std::string>("disabledSprite")) _disabledSprite = Sprite::Get(*name);
+    binder.Field("disabledSprite", _disabledSprite);
     SetInteractable(binder.Attribute<bool>("interactable").value_or(true));
     binder.Signal("click", onClick);
     binder.Signal("press", onPress);

@@ -30,7 +30,7 @@ public:
 class ITouchFilter {
 public:
     virtual ~ITouchFilter() = default;
-    virtual bool TakesTouchAt(base::Vec2 screenPoint) const = 0;
+    virtual bool TakesTouchAt(base::Vec2 canvasPoint) const = 0;
 };
 
 /// Something painted in a rectangle of a canvas. If it is touchable, it also stops the touches that land on it.
@@ -46,7 +46,7 @@ public:
 
     bool IsTouchable() const { return _isTouchable; }
     void SetTouchable(bool isTouchable) { _isTouchable = isTouchable; }
-    bool Covers(base::Vec2 screenPoint) const;
+    bool Covers(base::Vec2 canvasPoint) const;
 
     /// Where and how a graphic is to paint itself.
     struct Brush {

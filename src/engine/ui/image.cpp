@@ -21,15 +21,13 @@ QS_COMPONENT(Image);
 QS_COMPONENT(Spotlight);
 
 void Image::Bind(Binder& binder) {
-    const std::optional<std::string> name = binder.Attribute<std::string>("sprite");
-    if (name) _sprite = Sprite::Find(*name);
-    if (name && !name->empty() && !_sprite) binder.GetElement().Fail("there is no sprite \"" + *name + "\"");
+    const bool namesSprite = binder.Field("sprite", _sprite);
 
     // On an element that has a label too, `color` is the label's.
     std::optional<base::Color> color = binder.Attribute<base::Color>("tint");
     if (!color && !Text::IsAskedForBy(binder.GetElement())) color = binder.Attribute<base::Color>("color");
     SetColor(color.value_or(base::Color::White()));
-    _isSolid = color && !name;
+    _isSolid = color && !namesSprite;
 
     SetTouchable(_isSolid || _sprite.IsSliced());
     Graphic::Bind(binder);

@@ -57,7 +57,7 @@ private:
 class Spotlight final : public Graphic {
 public:
     void Bind(Binder& binder) override;
-    /// `hole` is on the screen. An empty one dims everything.
+    /// `hole` is in canvas units. An empty one dims everything.
     void SetHole(const base::Rect& hole, float cornerRadius);
     void Paint(const Brush& brush) override;
 

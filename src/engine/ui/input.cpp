@@ -1,6 +1,6 @@
 #include "engine/ui/input.h"
 
-#include "base/log.h"
+#include "engine/async/errors.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 
@@ -95,11 +95,7 @@ void Input::FeedEditKey(EditKey key) {
 void Input::ProcessQueue() {
     _thisFrame = {};
     for (const std::function<void()>& happening : std::exchange(_queue, {})) {
-        try {
-            happening();
-        } catch (const std::exception& error) {
-            base::LogError(std::string("While handling input: ") + error.what());
-        }
+        Guarded(happening);
     }
 }
 

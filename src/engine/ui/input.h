@@ -22,7 +22,7 @@ public:
 
 /// The player's finger and keys. The window or a script feeds it; at the start of the next frame it sends what
 /// happened to the interface, and for the rest of that frame the game can ask about it. Positions are in canvas units
-/// from the screen's bottom left.
+/// from the canvas's bottom left.
 class Input : public Object {
 public:
     /// How far a press must move to become a drag.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "engine/async/errors.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/layouts.h"
@@ -164,11 +164,7 @@ bool RecyclingView::ShowLinesInView() {
 void RecyclingView::Request(int index) {
     Recycle(index);
     Ref<Node> node;
-    try {
-        node = Provider(_provider)(index);
-    } catch (const std::exception& error) {
-        base::LogError(GetNode()->Path() + ", item " + std::to_string(index) + ": " + error.what());
-    }
+    Guarded([&, provider = _provider] { node = provider(index); });
     Item& shown = _shown[index];
     for (Item& item : std::exchange(_lent, {})) (item.node == node ? shown : _spare.emplace_back()) = std::move(item);
 }

@@ -7,9 +7,6 @@
 /// The small values that layouts are written in. All lengths are canvas units.
 namespace engine {
 
-/// The screen, with its origin at the bottom left. The world position of anything on a screen canvas is a point in it.
-inline constexpr base::Vec2 kCanvasSize{1080.f, 1920.f};
-
 /// Indexes a Vec2.
 enum Axis { kAxisX, kAxisY };
 

@@ -6,7 +6,7 @@
 /// one above it with an enabled component that wants that kind of event.
 namespace engine {
 
-/// Positions are on the screen, in canvas units from its bottom left.
+/// Positions are in canvas units.
 struct PointerEvent {
     base::Vec2 position{};
     base::Vec2 pressPosition{};

@@ -25,6 +25,18 @@ void ForEachContent(const Node& node, Visit visit) {
     }
 }
 
+/// A plain node has no size, so an element that is to fill it would silently vanish.
+void RejectBrokenFlow(const Node& node, const Element& element) {
+    for (const Node* child : node.ChildPointers()) {
+        if (child->GetComponent<RectTransform>()) continue;
+        for (const Node* grandchild : child->ChildPointers()) {
+            const Ref<RectTransform> rect = grandchild->GetComponent<RectTransform>();
+            if (!rect || !rect->IsInFlow() || rect->GetExtent(kAxisX).mode == Mode::Fixed) continue;
+            element.Fail("'" + child->Name() + "' has no rectangle for its children to fill: make it a <Rect>");
+        }
+    }
+}
+
 }  // namespace
 
 QS_COMPONENT(RectTransform);
@@ -44,6 +56,7 @@ void RectTransform::Bind(Binder& binder) {
     binder.Field("alignSelf", _alignSelf);
     BindPlacement(binder);
     BindShorthands(binder);
+    binder.WhenBuilt([this, &element = binder.GetElement()] { RejectBrokenFlow(*GetNode(), element); });
 }
 
 void RectTransform::BindPlacement(Binder& binder) {
@@ -210,7 +223,10 @@ Mode RectTransform::UnsetMode(Axis axis) const {
 }
 
 base::Rect RectTransform::RootArea() const {
-    return {{0, 0}, GetComponent<Canvas>() ? kCanvasSize : Vec2{}};
+    if (!GetComponent<Canvas>()) return {};
+    const Node* parent = GetNode()->ParentPointer();
+    const Vec2 shift = parent ? parent->Position() : Vec2{};
+    return {Canvas::ScreenArea().min - shift, Canvas::ScreenArea().max - shift};
 }
 
 void RectTransform::Refresh() {

@@ -34,7 +34,7 @@ public:
 
     /// In the node's own space.
     base::Rect LocalRect();
-    /// The box around it in world space, which on a screen canvas is the screen.
+    /// The box around it in world space, which on a screen canvas is canvas units from the bottom left.
     base::Rect WorldRect();
     base::Vec2 WorldCenter() { return WorldRect().Center(); }
 

@@ -49,6 +49,7 @@ public:
     bool OnWheel(float notches) override;
     float ContentWidth() const override;
     float ContentHeight(float width) const override;
+    bool CanShrink(Axis axis) const override { return axis == _axis; }
 
 protected:
     Axis GetAxis() const { return _axis; }

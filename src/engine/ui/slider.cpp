@@ -65,10 +65,10 @@ bool Slider::OnPressInside() {
     return true;
 }
 
-void Slider::MoveTo(base::Vec2 screenPoint) {
+void Slider::MoveTo(base::Vec2 canvasPoint) {
     const Axis axis = _isVertical ? kAxisY : kAxisX;
     const base::Rect track = GetRect()->WorldRect();
-    SetValue(base::Lerp(_min, _max, base::InverseLerp(track.min[axis], track.max[axis], screenPoint[axis])));
+    SetValue(base::Lerp(_min, _max, base::InverseLerp(track.min[axis], track.max[axis], canvasPoint[axis])));
 }
 
 }  // namespace engine

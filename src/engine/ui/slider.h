@@ -28,7 +28,7 @@ public:
     void OnDrag(const PointerEvent& event) override { MoveTo(event.position); }
 
 private:
-    void MoveTo(base::Vec2 screenPoint);
+    void MoveTo(base::Vec2 canvasPoint);
     void ShowValue();
 
     Ref<RectTransform> _fill;

@@ -39,7 +39,7 @@ void TextKeys::NotifyLanguageChanged() {
 }
 
 bool Text::IsAskedForBy(const Element& element) {
-    return element.tag == "Text" || element.Find("text") || element.Find("literal");
+    return element.tag == "Text" || element.Find("text") || element.Find("literal") || element.Find("fontSize");
 }
 
 void Text::Bind(Binder& binder) {
@@ -155,9 +155,9 @@ std::vector<Text::Link> Text::Links() {
     return links;
 }
 
-std::optional<int> Text::LinkAt(Vec2 screenPoint, Vec2 reach) {
+std::optional<int> Text::LinkAt(Vec2 canvasPoint, Vec2 reach) {
     const std::vector<Link> links = Links();
-    const Vec2 point = GetNode()->WorldToLocal(screenPoint);
+    const Vec2 point = GetNode()->WorldToLocal(canvasPoint);
     const Vec2 inLayout = point - TextArea().min;
 
     // A link that wraps has a box that also covers other words, so a character that is hit comes first.

@@ -62,7 +62,7 @@ public:
 
     std::vector<Link> Links();
     /// The index in Links() of the one with a character under the point, or failing that, within `reach` of it.
-    std::optional<int> LinkAt(base::Vec2 screenPoint, base::Vec2 reach = {});
+    std::optional<int> LinkAt(base::Vec2 canvasPoint, base::Vec2 reach = {});
 
     /// Whether it had to be cut short even at its smallest size.
     bool IsClipped() { return GetLayout().clipped; }

@@ -1,0 +1,207 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/assets/sprite.h"
+#include "engine/async/errors.h"
+#include "engine/engine.h"
+#include "engine/render/screen.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/shapes.h"
+
+namespace engine {
+namespace {
+
+using Entry = Canvases::Entry;
+
+/// How far outside its rectangle a graphic may paint, as the outline of a text does.
+constexpr float kOverhang = 16;
+constexpr base::Color kGreyedRendererTint{0.4f, 0.42f, 0.52f, 1.f};
+
+void Collect(const Node& node, CanvasState state, std::vector<Entry>& entries) {
+    if (!node.IsActiveInHierarchy()) return;
+    // Below a plain node a new tree of rectangles begins, which no parent has laid out.
+    if (const auto rect = node.GetComponent<RectTransform>(); rect && rect->IsDirty()) rect->Refresh();
+
+    const size_t firstOfNode = entries.size();
+    for (Component* component : node.ComponentPointers()) {
+        if (!component->IsActiveAndEnabled() || dynamic_cast<RectTransform*>(component)) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            entries.insert(graphic->IsBackground() ? entries.begin() + firstOfNode : entries.end(), {graphic, {}, {}});
+        } else if (const auto* effect = dynamic_cast<const ICanvasEffect*>(component)) {
+            effect->Apply(state);
+        } else if (const auto* renderer = dynamic_cast<Renderer*>(component);
+                   renderer && !dynamic_cast<WorldCanvas*>(component)) {
+            entries.push_back({nullptr, renderer, {}});
+        }
+    }
+    for (size_t index = firstOfNode; index < entries.size(); ++index) entries[index].state = state;
+    for (const Node* child : node.ChildPointers()) Collect(*child, state, entries);
+}
+
+bool IsVisible(const Entry& entry) {
+    if (entry.state.tint.a <= 0) return false;
+    if (!entry.graphic || !entry.state.clip) return true;
+    const base::Rect area = entry.graphic->GetRect()->LaidOutRect();
+    return BoundsOf(entry.graphic->GetNode()->World(), {area.min - kOverhang, area.max + kOverhang})
+        .Overlaps(*entry.state.clip);
+}
+
+void PaintEntry(const Entry& entry, DrawList& list, float pixelsPerUnit) {
+    const CanvasState& state = entry.state;
+    if (Graphic* graphic = entry.graphic) {
+        graphic->Paint({list, state.warp * graphic->GetNode()->World(), graphic->GetRect()->LaidOutRect(), state.tint,
+                        state.isGreyed, pixelsPerUnit});
+        return;
+    }
+    const base::Affine view = list.View();
+    const Defer restoreView([&] { list.SetView(view); });
+    list.SetView(view * state.warp);
+    entry.renderer->Draw(list, state.isGreyed ? state.tint * kGreyedRendererTint : state.tint);
+}
+
+void PaintEntries(const std::vector<Entry>& entries, DrawList& list) {
+    for (const Entry& entry : entries) {
+        if (!IsVisible(entry)) continue;
+        if (entry.state.clip) list.PushClip(*entry.state.clip);
+        Guarded([&] { PaintEntry(entry, list, Screen::CanvasScale()); });
+        if (entry.state.clip) list.PopClip();
+    }
+}
+
+bool IsOutermost(const Canvas& canvas) {
+    const Node* parent = canvas.GetNode()->ParentPointer();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+/// Sorts as the tree does. The ids tell apart the roots of different scenes.
+std::vector<std::pair<int, int>> PlaceInTree(const Node* node) {
+    std::vector<std::pair<int, int>> place;
+    for (; node; node = node->ParentPointer()) place.emplace(place.begin(), node->SiblingIndex(), node->InstanceId());
+    return place;
+}
+
+}  // namespace
+
+QS_COMPONENT(Canvas);
+QS_COMPONENT(WorldCanvas);
+QS_COMPONENT(CanvasGroup);
+QS_COMPONENT(Mask);
+
+base::Rect Canvas::ScreenArea() {
+    const base::Rect screen = Screen::AreaOnCanvas();
+    const float extra = std::round((screen.Height() - Screen::kCanvasSize.y) / 2);
+    return {{0, -extra}, Screen::kCanvasSize + base::Vec2(0, extra)};
+}
+
+void Canvas::Bind(Binder& binder) {
+    Widget::Bind(binder);
+    binder.Field("order", _order);
+    binder.Field("input", _isInputEnabled);
+}
+
+void Canvas::OnEnable() {
+    GetRect()->MarkDirty();
+    Canvases::Get()._enabled.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(Canvases::Get()._enabled, this);
+}
+
+void Canvas::Apply(CanvasState& state) const {
+    state.isTouchable &= _isInputEnabled;
+    if (!_order) return;
+    state.order = *_order;
+    state.clip = ScreenArea();
+}
+
+void WorldCanvas::Bind(Binder& binder) {
+    Renderer::Bind(binder);
+    binder.Require<RectTransform>();
+    GetNode()->SetLocalScale(GetNode()->LocalScale() / kPixelsPerUnit);
+}
+
+void WorldCanvas::Draw(DrawList& list, base::Color tint) const {
+    std::vector<Entry>& entries = Engine::Service<std::vector<Entry>>();
+    entries.clear();
+    CanvasState state;
+    state.tint = tint;
+    Collect(*GetNode(), state, entries);
+    PaintEntries(entries, list);
+}
+
+bool CanvasGroup::AllowsInteraction(const Node& node) {
+    for (const Node* above = &node; above; above = above->ParentPointer()) {
+        const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->_isInteractable) return false;
+    }
+    return true;
+}
+
+void CanvasGroup::Bind(Binder& binder) {
+    if (binder.GetElement().tag == "CanvasGroup") binder.Require<RectTransform>();
+    binder.Field("alpha", _alpha);
+    binder.Field("greyed", _isGreyed);
+    binder.Field("blocksTouches", _blocksTouches);
+}
+
+void CanvasGroup::Apply(CanvasState& state) const {
+    state.tint.a *= _alpha;
+    state.isGreyed |= _isGreyed;
+    state.isTouchable &= _blocksTouches;
+}
+
+void Mask::Apply(CanvasState& state) const {
+    const base::Rect area = BoundsOf(GetNode()->World(), GetRect()->LaidOutRect());
+    state.clip = state.clip ? state.clip->Intersection(area) : area;
+}
+
+Canvases& Canvases::Get() {
+    return Engine::Service<Canvases>();
+}
+
+Canvases::Canvases() {
+    Screen::OnResized().AddListener(this, &Canvases::FitToScreen);
+}
+
+void Canvases::FitToScreen() {
+    for (const Ref<Canvas>& canvas : _enabled) canvas->GetRect()->MarkDirty();
+}
+
+const std::vector<Entry>& Canvases::Flatten() {
+    std::vector<Ref<Canvas>> roots = _enabled;
+    std::erase_if(roots, [](Ref<Canvas> canvas) { return !IsOutermost(*canvas); });
+    std::sort(roots.begin(), roots.end(),
+              [](auto a, auto b) { return PlaceInTree(a->GetNode()) < PlaceInTree(b->GetNode()); });
+
+    _entries.clear();
+    CanvasState state;
+    state.clip = Canvas::ScreenArea();
+    for (const Ref<Canvas>& root : roots) Collect(*root->GetNode(), state, _entries);
+    std::stable_sort(_entries.begin(), _entries.end(), [](auto& a, auto& b) { return a.state.order < b.state.order; });
+    return _entries;
+}
+
+void Canvases::Paint(DrawList& list) {
+    PaintEntries(Flatten(), list);
+}
+
+Ref<Graphic> Canvases::GraphicAt(base::Vec2 point) {
+    const std::vector<Entry>& entries = Flatten();
+    const auto hit = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& entry) {
+        return entry.graphic && entry.graphic->IsTouchable() && entry.state.isTouchable &&
+               entry.state.clip->Contains(point) && entry.graphic->Covers(point);
+    });
+    return hit == entries.rend() ? nullptr : hit->graphic;
+}
+
+std::vector<Ref<Graphic>> Canvases::VisibleGraphics() {
+    std::vector<Ref<Graphic>> graphics;
+    for (const Entry& entry : Flatten()) {
+        if (entry.graphic && IsVisible(entry)) graphics.emplace_back(entry.graphic);
+    }
+    return graphics;
+}
+
+}  // namespace engine
