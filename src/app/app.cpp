@@ -11,7 +11,7 @@
 #include "engine/quit_delay.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
-#include "engine/scene/templates.h"
+#include "engine/ui/input.h"
 
 namespace app {
 namespace {
@@ -53,6 +53,12 @@ engine::EngineConfig EngineConfigOf(const AppOptions& options) {
     return config;
 }
 
+void ConnectClipboard(platform::Platform& platform) {
+    engine::Input& input = engine::Input::Get();
+    input.readClipboard = [&platform] { return platform.Clipboard(); };
+    input.writeClipboard = [&platform](const std::string& text) { platform.SetClipboard(text); };
+}
+
 }  // namespace
 
 std::filesystem::path DefaultContentFolder() {
@@ -79,6 +85,7 @@ App::App(const AppOptions& options)
     } else {
         OpenWindow(options.size);
     }
+    ConnectClipboard(_platform);
     _engine.Start(options.firstScene);
 }
 

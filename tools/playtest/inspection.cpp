@@ -1,22 +1,151 @@
 #include "playtest/inspection.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
+#include "engine/ui/text.h"
+#include "playtest/verb.h"
 
 namespace playtest {
 
-engine::Ref<engine::Node> Present(const std::string& templateName) {
-    const engine::Ref<engine::Node> node = engine::Instantiate(templateName);
+using base::Vec2;
+using engine::Input;
+using engine::Node;
+using engine::Ref;
+using engine::Text;
+
+namespace {
+
+using Nodes = std::vector<Ref<Node>>;
+
+/// Where in an element's rectangle a finger is tried: the centre first, then ever nearer to the rim.
+constexpr float kTapFractions[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+
+bool IsNamedBy(const Node& node, std::string_view name) {
+    if (!name.starts_with('=')) return node.Name() == name;
+    const Ref<Text> text = node.GetComponent<Text>();
+    return text && text->GetText().find(name.substr(1)) != std::string::npos;
+}
+
+void CollectNamed(Ref<Node> node, std::string_view name, Nodes& found) {
+    if (!node->IsActiveInHierarchy()) return;
+    if (IsNamedBy(*node, name) && std::find(found.begin(), found.end(), node) == found.end()) found.push_back(node);
+    for (Node* child : node->ChildPointers()) CollectNamed(child, name, found);
+}
+
+Nodes SelectPart(const Nodes& scopes, std::string_view part) {
+    const std::size_t bracket = part.ends_with(']') && !part.starts_with('=') ? part.rfind('[') : part.npos;
+    Nodes found;
+    for (const Ref<Node>& scope : scopes) CollectNamed(scope, part.substr(0, bracket), found);
+    if (bracket == part.npos) return found;
+    const int index = base::FloorToInt(ParseNumber(part.substr(bracket + 1, part.size() - bracket - 2)));
+    return index >= 0 && index < std::ssize(found) ? Nodes{found[index]} : Nodes{};
+}
+
+/// Empty when a tap at the point goes to the node: to a button itself, or else to something that it holds or is part
+/// of.
+std::string ObstacleAt(Vec2 point, Ref<Node> node) {
+    if (!engine::Screen::AreaOnCanvas().Contains(point)) return "it is off the screen";
+    const Ref<Node> touched = Input::HitTest(point);
+    if (!touched) return "nothing there takes touches";
+
+    const Ref<Node> clicked = Input::ClickTargetAt(point);
+    const bool isReached = node->GetComponent<engine::IClickHandler>()
+                               ? clicked == node
+                               : touched->IsChildOf(node) || (clicked && node->IsChildOf(clicked));
+    if (!isReached) return "the tap would go to " + touched->Path();
+    const Ref<engine::Button> button = clicked ? clicked->GetComponent<engine::Button>() : nullptr;
+    return button && !button->IsInteractable() ? "it is disabled" : "";
+}
+
+void Describe(Ref<Node> node, int depth, std::string& out) {
+    if (!node->IsActiveInHierarchy()) return;
+    out += std::string(2 * depth, ' ') + node->Name();
+    if (const Ref<Text> text = node->GetComponent<Text>()) out += fmt::format(" \"{}\"", text->GetText());
+    if (node->GetComponent<engine::IClickHandler>()) {
+        const Reach reach = ReachFor(node);
+        out += fmt::format(" [{}]", reach.point ? "tap" : reach.obstacle);
+    }
+    out += '\n';
+    for (Node* child : node->ChildPointers()) Describe(child, depth + 1, out);
+}
+
+}  // namespace
+
+Ref<Node> Present(const std::string& templateName) {
+    Ref<Node> node = engine::Templates::Get().Build(templateName);
+    Ref<Node> root = node;
+    if (node->GetComponent<engine::RectTransform>() && !node->GetComponent<engine::Canvas>()) {
+        root = Node::Create("Canvas");
+        root->AddComponent<engine::RectTransform>();
+        root->AddComponent<engine::Canvas>();
+        node->SetParent(root);
+    }
     node->SetActive(true);
-    return node;
+    return root;
 }
 
-// TODO: both wait for the interface's texts and canvases.
+Nodes Select(std::string_view selector) {
+    Nodes found = engine::Scenes::Get().AllRoots();
+    while (!selector.empty()) {
+        // Words may have a slash in them, so they are always the last part.
+        const std::size_t length = selector.starts_with('=') ? selector.size() : selector.find('/');
+        found = SelectPart(found, selector.substr(0, length));
+        selector = length < selector.size() ? selector.substr(length + 1) : "";
+    }
+    return found;
+}
+
+Reach ReachFor(Ref<Node> node) {
+    if (!Input::Get().IsEnabled()) return {.obstacle = "input is switched off"};
+    const Ref<engine::RectTransform> rect = node->GetComponent<engine::RectTransform>();
+    if (!rect) return {.obstacle = "it is no part of the interface"};
+
+    const base::Rect area = rect->WorldRect();
+    for (const float y : kTapFractions) {
+        for (const float x : kTapFractions) {
+            const Vec2 point = area.min + area.Size() * Vec2(x, y);
+            if (ObstacleAt(point, node).empty()) return {point};
+        }
+    }
+    return {.obstacle = ObstacleAt(area.Center(), node)};
+}
+
+std::string TextOf(Ref<Node> node) {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : node->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+    return fmt::to_string(fmt::join(texts, " "));
+}
+
+std::string DescribeTree(Ref<Node> node) {
+    std::string description;
+    Describe(node, 0, description);
+    return description;
+}
+
 std::vector<std::string> ClippedTexts() {
-    return {};
+    std::vector<std::string> clipped;
+    for (const Ref<Text>& text : engine::FindObjectsOfType<Text>()) {
+        if (text->IsActiveAndEnabled() && (text->IsClipped() || text->HasMissingGlyphs())) {
+            clipped.push_back(fmt::format("{} \"{}\"", text->GetNode()->Path(), text->GetText()));
+        }
+    }
+    return clipped;
 }
 
+// TODO: ask the game's popup stack for the types, once there is one.
 std::vector<std::string> OpenPopupTypes() {
-    return {};
+    std::vector<std::string> types;
+    for (const Ref<engine::Canvas>& canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+        if (canvas->Name().find("Popup") != std::string::npos) types.push_back(canvas->Name());
+    }
+    return types;
 }
 
 }  // namespace playtest

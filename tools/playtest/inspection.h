@@ -15,7 +15,23 @@ inline constexpr double kDefaultPatience = 10;
 /// Makes an active instance of a template where it can be seen.
 engine::Ref<engine::Node> Present(const std::string& templateName);
 
-/// The place and wording of each text on the screen that does not fit its box.
+/// The active nodes that a selector names, in the order of the tree. Its parts are separated by "/", and each is looked
+/// for at any depth below the last: `Name`, `Name[2]` for the third of that name, or `=Words` for a text that has them.
+std::vector<engine::Ref<engine::Node>> Select(std::string_view selector);
+
+/// Where a finger would tap an element, or why it cannot.
+struct Reach {
+    std::optional<base::Vec2> point;
+    std::string obstacle;
+};
+Reach ReachFor(engine::Ref<engine::Node> node);
+
+/// The texts on and below a node, joined by spaces.
+std::string TextOf(engine::Ref<engine::Node> node);
+/// The active nodes on and below it as an indented list, with their texts and what can be tapped.
+std::string DescribeTree(engine::Ref<engine::Node> node);
+
+/// The place and wording of each text on the screen that does not fit its box or lacks a glyph.
 std::vector<std::string> ClippedTexts();
 std::vector<std::string> OpenPopupTypes();
 

@@ -85,7 +85,8 @@ private:
 
 Display::Video::Video(bool offscreen) {
     // Left to choose, SDL would fall back on drawing out of sight, and the player would wait for a window in vain.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+    const char* desktopDrivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktopDrivers,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/math.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -23,6 +25,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowChange(std::uint8_t change);
     void SetMinimised(bool isMinimised);
+    base::Vec2 CanvasPoint(int windowX, int windowY) const;
 
     const Display& _display;
     bool _isMinimised = false;
