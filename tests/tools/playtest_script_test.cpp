@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kScreen = R"(
 <Canvas name="Test">
-  <Toggle name="Open" anchor="top" size="200"><Text bind="on" label="Yes"/><Text bind="off" label="No"/></Toggle>
+  <Toggle name="Open" anchor="top" size="200"><Text bind="on" literal="Yes"/><Text bind="off" literal="No"/></Toggle>
   <Button name="Disabled" anchor="left" size="200" interactable="false"/>
   <Button name="Covered" anchor="bottom" size="200"/>
   <Button name="Lid" anchor="bottom" size="300"/>

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
@@ -51,7 +50,7 @@ Nodes SelectPart(const Nodes& scopes, std::string_view part) {
 /// Empty when a tap at the point goes to the node: to a button itself, or else to something that it holds or is part
 /// of.
 std::string ObstacleAt(Vec2 point, Ref<Node> node) {
-    if (!engine::Screen::AreaOnCanvas().Contains(point)) return "it is off the screen";
+    if (!engine::Canvas::ScreenArea().Contains(point)) return "it is off the screen";
     const Ref<Node> touched = Input::HitTest(point);
     if (!touched) return "nothing there takes touches";
 
