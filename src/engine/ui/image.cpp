@@ -80,9 +80,12 @@ void Image::PaintSliced(const Brush& brush, Sprite sprite, base::Color color) co
     // A sprite that is sliced only sideways scales with its height, so that round ends stay round.
     const bool isSideways = sprite.Border().top == 0 && sprite.Border().bottom == 0;
     const float borderScale = isSideways ? brush.area.Height() / sprite.Size().y : _borderScale;
-    const bool isPartial = _fillMode != FillMode::None && _fillAmount < 1;
+    // One that is too short for its ends, like a bar that has barely begun, is cut off instead of squeezed.
+    base::Rect area = brush.area;
+    if (isSideways) area.max.x = std::max(area.max.x, area.min.x + area.Height());
+    const bool isPartial = area != brush.area || (_fillMode != FillMode::None && _fillAmount < 1);
     if (isPartial) brush.list.PushClip(BoundsOf(brush.transform, FilledPart(brush.area)));
-    brush.list.AddSliced(sprite, brush.transform, brush.area, Tint(color, _isAdditive), borderScale);
+    brush.list.AddSliced(sprite, brush.transform, area, Tint(color, _isAdditive), borderScale);
     if (isPartial) brush.list.PopClip();
 }
 
