@@ -15,8 +15,8 @@ constexpr PixelSize kLargestWindow{1080, 1920};
 constexpr PixelSize kSmallestWindow{180, 320};
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.92f;
-/// Favours the sharper of the two nearest mipmaps.
-constexpr float kMipBias = -0.6f;
+/// A mipmap takes over only below half size, which is as far as plain filtering stays smooth.
+constexpr float kMipBias = -0.55f;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -72,7 +72,7 @@ public:
         set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasMipLevels);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
         generate(GL_TEXTURE_2D);
-        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         SDL_GL_UnbindTexture(_handle);
     }
 
