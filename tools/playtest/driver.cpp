@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/math.h"
+#include "engine/ui/text.h"
 
 namespace playtest {
 namespace {
@@ -20,6 +21,13 @@ std::filesystem::path MakeDataFolder() {
 int FramesIn(double seconds) {
     return base::RoundToInt(seconds / engine::Engine::kFrameSeconds);
 }
+
+void ReportMissingText(std::string_view key) {
+    if (!key.empty()) base::LogError(fmt::format("Missing text '{}'", key));
+}
+
+const bool kWatchesTexts = engine::Engine::AddStartUpHook(
+    engine::StartUp::Reset, [] { engine::TextKeys::Get().onMissing.AddListener(ReportMissingText); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/async/event.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_painter.h"
@@ -24,6 +25,9 @@ public:
     void NotifyLanguageChanged();
     std::string Resolve(const std::string& key) const { return _resolver ? _resolver(key) : key; }
     int Revision() const { return _revision; }
+
+    /// The game raises this for a key that it has no text for. A player just sees the key; the tools make it an error.
+    Event<std::string_view> onMissing;
 
 private:
     Resolver _resolver;
