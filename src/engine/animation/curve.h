@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/math.h"
+
+/// Values that change along an axis, usually time from 0 to 1. In a template they are written as keys with spaces
+/// between: "0:0 0.2:1 1:0". Keys without a time are spread evenly from 0 to 1: "0 1 0".
+namespace engine {
+
+struct KeyText {
+    float time = 0;
+    std::string_view value;
+};
+
+/// None for an empty list, a bad time or times that go backwards.
+std::optional<std::vector<KeyText>> SplitKeys(std::string_view text);
+std::optional<float> ParseNumber(std::string_view text);
+
+/// A cubic curve through its keys, level beyond both ends.
+class Curve {
+public:
+    struct Key {
+        float time = 0;
+        float value = 0;
+        float inTangent = 0;
+        float outTangent = 0;
+    };
+
+    /// Without keys it is 0 everywhere.
+    Curve() = default;
+    explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
+
+    static Curve Constant(float value);
+    static Curve Linear(float fromTime, float fromValue, float toTime, float toValue);
+    static Curve EaseInOut(float fromTime, float fromValue, float toTime, float toValue);
+    /// A key is "time:value", "time:value:tangent" or "time:value:in:out". One without tangents is a corner between
+    /// straight lines.
+    static std::optional<Curve> Parse(std::string_view text);
+
+    float Evaluate(float time) const;
+    const std::vector<Key>& Keys() const { return _keys; }
+
+private:
+    std::vector<Key> _keys;
+};
+
+/// Colours that blend into each other: "#fff 0.3:#fa0 #f000".
+class Gradient {
+public:
+    static std::optional<Gradient> Parse(std::string_view text);
+
+    /// Without stops it is white everywhere.
+    base::Color Evaluate(float time) const;
+
+private:
+    struct Stop {
+        float time = 0;
+        base::Color color;
+    };
+
+    std::vector<Stop> _stops;
+};
+
+/// The bounds of a random number: "0.2..0.5", or just "0.3".
+struct Interval {
+    float min = 0;
+    float max = min;
+
+    static std::optional<Interval> Parse(std::string_view text);
+
+    float At(float fraction) const { return base::LerpUnclamped(min, max, fraction); }
+};
+
+bool ParseAttribute(std::string_view text, Curve& curve);
+bool ParseAttribute(std::string_view text, Gradient& gradient);
+bool ParseAttribute(std::string_view text, Interval& interval);
+
+}  // namespace engine

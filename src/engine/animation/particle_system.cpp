@@ -1,0 +1,256 @@
+#include "engine/animation/particle_system.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/binder.h"
+
+namespace engine {
+namespace {
+
+using base::Vec2;
+
+float Pick(Interval interval) {
+    return interval.At(Engine::CosmeticRandom().Value());
+}
+
+template <class T>
+T Pick(const std::vector<T>& choices) {
+    return choices.empty() ? T() : choices[Engine::CosmeticRandom().Range(0, static_cast<int>(choices.size()))];
+}
+
+float ScaleOf(const base::Affine& transform) {
+    return std::sqrt(std::abs(base::Cross(transform.xAxis, transform.yAxis)));
+}
+
+/// Takes the whole particles out of a running total.
+int TakeWhole(float& owed) {
+    const int whole = base::FloorToInt(owed);
+    owed -= static_cast<float>(whole);
+    return whole;
+}
+
+void BindEmission(Binder& binder, ParticleSettings& settings) {
+    binder.Field("delay", settings.delay);
+    binder.Field("loop", settings.loop);
+    binder.Field("prewarm", settings.prewarm);
+    binder.Field("playOnEnable", settings.playOnEnable);
+    binder.Field("unscaled", settings.unscaled);
+    binder.Field("world", settings.world);
+    binder.Field("max", settings.max);
+    binder.Field("burst", settings.bursts);
+    binder.Field("rate", settings.rate);
+    binder.Field("perUnit", settings.perUnit);
+    binder.Field("direction", settings.direction);
+    binder.Field("spread", settings.spread);
+    binder.Field("radius", settings.radius);
+    binder.Field("box", settings.box);
+}
+
+void BindParticles(Binder& binder, ParticleSettings& settings) {
+    binder.Field("life", settings.life);
+    binder.Field("speed", settings.speed);
+    binder.Field("size", settings.size);
+    binder.Field("angle", settings.angle);
+    binder.Field("spin", settings.spin);
+    binder.Field("gravity", settings.gravity);
+    binder.Field("drag", settings.drag);
+    binder.Field("orbit", settings.orbit);
+    binder.Field("sprite", settings.sprites);
+    binder.Field("colors", settings.colors);
+    binder.Field("sizeOverLife", settings.sizeOverLife);
+    binder.Field("alphaOverLife", settings.alphaOverLife);
+    binder.Field("colorOverLife", settings.colorOverLife);
+    binder.Field("stretch", settings.stretch);
+    binder.Field("core", settings.core);
+    binder.Field("additive", settings.additive);
+}
+
+}  // namespace
+
+QS_COMPONENT_AS(ParticleSystem, "Particles");
+
+bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return ParseAttribute(text, burst.count);
+    return ParseAttribute(text.substr(0, colon), burst.time) && ParseAttribute(text.substr(colon + 1), burst.count);
+}
+
+void ParticleSystem::Bind(Binder& binder) {
+    sortingLayer = "Particle";
+    Renderer::Bind(binder);
+    binder.Field("color", color);
+    binder.Field("emitting", emitting);
+    BindEmission(binder, settings);
+    BindParticles(binder, settings);
+    settings.duration = settings.life.max + (settings.bursts.empty() ? 0 : settings.bursts.back().time);
+    binder.Field("duration", settings.duration);
+    if (!(settings.duration > 0 && settings.life.min > 0))
+        binder.GetElement().Fail("'duration' and 'life' must be above 0");
+}
+
+void ParticleSystem::OnEnable() {
+    if (settings.playOnEnable) Play(Reach::Self);
+}
+
+void ParticleSystem::OnDisable() {
+    Stop(Reach::Self);
+    Clear(Reach::Self);
+}
+
+template <class Action>
+void ParticleSystem::ForEach(Reach reach, Action action) {
+    if (reach == Reach::Self) return action(*this);
+    for (const Ref<ParticleSystem> system : GetComponentsInChildren<ParticleSystem>()) action(*system);
+}
+
+void ParticleSystem::Play(Reach reach) {
+    ForEach(reach, [](ParticleSystem& system) {
+        system._isPlaying = true;
+        system._time = -system.settings.delay;
+        system._nextBurst = 0;
+        system._owedByTime = system._owedByDistance = 0;
+        system._lastPosition.reset();
+    });
+}
+
+void ParticleSystem::Stop(Reach reach) {
+    ForEach(reach, [](ParticleSystem& system) { system._isPlaying = false; });
+}
+
+void ParticleSystem::Clear(Reach reach) {
+    ForEach(reach, [](ParticleSystem& system) { system._particles.clear(); });
+}
+
+bool ParticleSystem::IsAlive(Reach reach) const {
+    if (IsActiveAndEnabled() && (_isPlaying || !_particles.empty())) return true;
+    if (reach == Reach::Self) return false;
+    const auto systems = GetComponentsInChildren<ParticleSystem>();
+    return std::any_of(systems.begin(), systems.end(), [](const auto& system) { return system->IsAlive(Reach::Self); });
+}
+
+void ParticleSystem::LateUpdate() {
+    constexpr int kPrewarmSteps = 20;
+    if (_isPlaying && !_lastPosition) {
+        _lastPosition = Position();
+        for (int step = 0; settings.prewarm && step < kPrewarmSteps; ++step)
+            Simulate(settings.life.max / kPrewarmSteps);
+    }
+    Simulate(Time::DeltaTime(settings.unscaled ? Clock::Unscaled : Clock::Scaled));
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    if (!_particles.empty()) Move(deltaTime);
+    if (_isPlaying && settings.perUnit > 0) EmitOverDistance();
+    if (_isPlaying) EmitOverTime(deltaTime);
+}
+
+void ParticleSystem::Move(float deltaTime) {
+    const Vec2 centre = settings.world ? Position() : Vec2();
+    const Vec2 fall = settings.gravity * deltaTime * (settings.world ? ScaleOf(GetNode()->World()) : 1);
+    const float slowing = std::exp(-settings.drag * deltaTime);
+    const base::Affine turn = base::Affine::From({}, settings.orbit * deltaTime, {1, 1});
+    for (Particle& particle : _particles) {
+        particle.age += deltaTime;
+        particle.angle += particle.spin * deltaTime;
+        particle.velocity = turn.Vector(particle.velocity * slowing + fall);
+        particle.position = centre + turn.Vector(particle.position - centre) + particle.velocity * deltaTime;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    if (floor && settings.world) Bounce(*floor);
+}
+
+void ParticleSystem::Bounce(const Node& ground) {
+    constexpr float kLiveliness = 0.45f;
+    const Vec2 up = ground.Up();
+    for (Particle& particle : _particles) {
+        const float height = base::Dot(particle.position - ground.Position(), up);
+        if (height >= 0 || base::Dot(particle.velocity, up) >= 0) continue;
+        particle.position -= up * height;
+        particle.velocity = base::Reflect(particle.velocity, up) * kLiveliness;
+        particle.spin *= kLiveliness;
+    }
+}
+
+void ParticleSystem::EmitOverTime(float deltaTime) {
+    const float before = std::max(_time, 0.f);
+    _time += deltaTime;
+    if (_time < 0) return;
+    if (emitting && settings.rate > 0) {
+        _owedByTime += settings.rate * ((settings.loop ? _time : std::min(_time, settings.duration)) - before);
+        Emit(TakeWhole(_owedByTime));
+    }
+    EmitBurstsUpTo(_time);
+    if (_time < settings.duration) return;
+    _isPlaying = settings.loop && settings.duration > 0;
+    if (!_isPlaying) return;
+    _time = std::fmod(_time, settings.duration);
+    _nextBurst = 0;
+    EmitBurstsUpTo(_time);
+}
+
+void ParticleSystem::EmitBurstsUpTo(float time) {
+    for (; _nextBurst < settings.bursts.size() && settings.bursts[_nextBurst].time <= time; ++_nextBurst) {
+        if (emitting) Emit(settings.bursts[_nextBurst].count);
+    }
+}
+
+void ParticleSystem::EmitOverDistance() {
+    const Vec2 from = *std::exchange(_lastPosition, Position());
+    if (!emitting || _time < 0) return;
+    _owedByDistance += settings.perUnit * base::Distance(from, Position());
+    const int count = std::min(TakeWhole(_owedByDistance), settings.max);
+    for (int i = 1; i <= count; ++i)
+        EmitAt(base::Lerp(from, Position(), static_cast<float>(i) / static_cast<float>(count)));
+}
+
+void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
+    count = std::min(count, settings.max - ParticleCount());
+    if (count <= 0) return;
+    base::Affine space = settings.world ? GetNode()->World() : base::Affine();
+    space.origin = settings.world ? worldPoint : GetNode()->WorldToLocal(worldPoint);
+    const float firstSlice = Pick({0, 1});
+    for (int i = 0; i < count; ++i) {
+        // Each particle of a burst gets its own slice of the spread, so that a few of them never bunch up.
+        const float slice = firstSlice + (static_cast<float>(i) + Pick({0, 1})) / static_cast<float>(count);
+        const Vec2 direction =
+            base::DirectionOf(settings.direction + settings.spread * (base::Repeat(slice, 1) - 0.5f));
+        const Vec2 inBox{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
+        _particles.push_back({.position = space.Point(direction * Pick(settings.radius) + settings.box * inBox),
+                              .velocity = space.Vector(direction * Pick(settings.speed)),
+                              .age = 0,
+                              .life = Pick(settings.life),
+                              .size = Pick(settings.size) * ScaleOf(space),
+                              .angle = Pick(settings.angle) + base::AngleOf(space.xAxis),
+                              .spin = Pick(settings.spin),
+                              .sprite = Pick(settings.sprites),
+                              .color = Pick(settings.colors)});
+    }
+}
+
+base::Affine ParticleSystem::PlacementOf(const Particle& particle, float fraction) const {
+    const Vec2 pixels = particle.sprite.Size();
+    const float growth = settings.sizeOverLife.Evaluate(fraction);
+    Vec2 size = pixels / std::max(pixels.x, pixels.y) * particle.size;
+    if (settings.stretch) size.y += base::Length(particle.velocity) * *settings.stretch;
+    const float angle = settings.stretch ? base::HeadingOf(particle.velocity) : particle.angle;
+    return base::Affine::From(particle.position, angle, size * growth);
+}
+
+void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
+    const base::Affine space = settings.world ? base::Affine() : GetNode()->World();
+    for (const Particle& particle : _particles) {
+        if (!particle.sprite) continue;
+        const float fraction = particle.age / particle.life;
+        base::Color shade = tint * color * particle.color * settings.colorOverLife.Evaluate(fraction);
+        shade.a *= settings.alphaOverLife.Evaluate(fraction);
+        const base::Affine placement = space * PlacementOf(particle, fraction);
+        list.AddSprite(particle.sprite, placement, base::Rect::Around({}, {1, 1}), Tint(shade, settings.additive));
+        if (settings.core <= 0) continue;
+        list.AddSprite(particle.sprite, placement, base::Rect::Around({}, Vec2(settings.core)),
+                       Tint(tint.WithAlpha(shade.a), settings.additive));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// How a particle system emits and what its particles do. The template's attributes are named as these fields are, and
+/// lengths are in the node's space, so scaling the node scales the whole effect.
+struct ParticleSettings {
+    struct Burst {
+        float time = 0;
+        int count = 0;
+    };
+
+    /// How long it emits. Left out of a template, it lasts until the last burst has died.
+    float duration = 1;
+    float delay = 0;
+    bool loop = false;
+    /// A loop starts as if it had been running for a while.
+    bool prewarm = false;
+    bool playOnEnable = true;
+    bool unscaled = false;
+    /// Particles stay where they were emitted instead of moving with the node.
+    bool world = false;
+    int max = 256;
+
+    std::vector<Burst> bursts;
+    float rate = 0;     ///< A second.
+    float perUnit = 0;  ///< For each unit that the node travels.
+
+    float direction = 90;
+    float spread = 360;
+    /// How far from the centre a particle starts, along its direction.
+    Interval radius;
+    base::Vec2 box;
+
+    Interval life{0.5f};
+    Interval speed;
+    /// The longer side of its sprite.
+    Interval size{0.3f};
+    Interval angle;
+    Interval spin;
+    base::Vec2 gravity;
+    /// The speed falls by a factor of e this many times a second.
+    float drag = 0;
+    /// Degrees a second round the node.
+    float orbit = 0;
+
+    /// Each particle picks one of each.
+    std::vector<Sprite> sprites;
+    std::vector<base::Color> colors;
+    Curve sizeOverLife = Curve::Constant(1);
+    Curve alphaOverLife = Curve::Linear(0.5f, 1, 1, 0);
+    Gradient colorOverLife;
+    /// When set, the sprite points the way it flies, and grows longer by the distance of this many seconds.
+    std::optional<float> stretch;
+    /// The size of a white copy on top, as a fraction.
+    float core = 0;
+    bool additive = true;
+};
+
+bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst);
+
+/// Sparks, smoke and flashes: many small sprites that fly, change and fade. In templates it is `<Particles>`. Rules
+/// wait on it, so it runs without a picture too, and it never draws from the game's random source.
+class ParticleSystem final : public Renderer {
+public:
+    enum class Reach { Self, WithChildren };
+
+    void Bind(Binder& binder) override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void Draw(DrawList& list, base::Color tint) const override;
+
+    /// Starts from the beginning. Particles that are still there fly on.
+    void Play(Reach reach = Reach::WithChildren);
+    /// Ends the emitting only.
+    void Stop(Reach reach = Reach::WithChildren);
+    /// Removes the particles only.
+    void Clear(Reach reach = Reach::WithChildren);
+    /// Still emitting, or some particle still lives.
+    bool IsAlive(Reach reach = Reach::WithChildren) const;
+    bool IsPlaying() const { return _isPlaying; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    /// These work whether or not it is playing.
+    void Emit(int count) { EmitAt(Position(), count); }
+    void EmitAt(base::Vec2 worldPoint, int count = 1);
+
+    ParticleSettings settings;
+    /// Tints all particles, the living ones too.
+    base::Color color;
+    /// While false it plays on, but nothing comes out.
+    bool emitting = true;
+    /// World-space particles bounce off the line through this node, on its upper side.
+    Ref<Node> floor;
+
+private:
+    struct Particle {
+        base::Vec2 position;
+        base::Vec2 velocity;
+        float age;
+        float life;
+        float size;
+        float angle;
+        float spin;
+        Sprite sprite;
+        base::Color color;
+    };
+
+    template <class Action>
+    void ForEach(Reach reach, Action action);
+    void Simulate(float deltaTime);
+    void Move(float deltaTime);
+    void Bounce(const Node& ground);
+    void EmitOverTime(float deltaTime);
+    void EmitOverDistance();
+    void EmitBurstsUpTo(float time);
+    base::Affine PlacementOf(const Particle& particle, float fraction) const;
+
+    std::vector<Particle> _particles;
+    bool _isPlaying = false;
+    float _time = 0;  ///< Into the cycle; negative during the delay.
+    std::size_t _nextBurst = 0;
+    float _owedByTime = 0;
+    float _owedByDistance = 0;
+    /// None until the first frame after Play, by when whoever spawned it has put it in its place.
+    std::optional<base::Vec2> _lastPosition;
+};
+
+}  // namespace engine
