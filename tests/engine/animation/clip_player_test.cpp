@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
+#include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+namespace {
+
+using base::Vec2;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ClipListener final : public Component {
+public:
+    void Bind(Binder& binder) override {
+        binder.Handler("Hear", &ClipListener::Hear);
+        binder.Handler("Vanish", [this] { DestroyImmediate(GetNode()); });
+    }
+    void Hear(std::string what) { heard.push_back(what); }
+
+    std::vector<std::string> heard;
+};
+QS_COMPONENT(ClipListener);
+
+struct ClipTest : testing::Test {
+    template <class Player>
+    Ref<Player> Make(std::string_view xml) {
+        Templates::Get().LoadText(xml);
+        return Instantiate<Player>("Subject");
+    }
+
+    Engine engine;
+};
+
+constexpr std::string_view kAnimator = R"xml(
+    <Animator name="Subject" component="ClipListener">
+      <Clip name="Idle" loop="true"><Track node="Body" y="0 2 0" ease="Linear"/><Event at="0.5" call="Hear(beat)"/></Clip>
+      <Clip name="Attack" trigger="Fire" length="0.5" next="Idle">
+        <Track node="Body" scale="1 3" alpha="0.5" ease="Linear"/><Track node="Flash" active="0:0 0.5:1"/>
+        <Event at="1" call="Hear(end)"/><Event at="0" call="Hear(start)"/>
+      </Clip>
+      <Clip name="Death"><Event at="0.1" call="Vanish"/><Event at="0.2" name="After"/></Clip>
+      <Sprite name="Body" pos="0 10" scale="2"><Node name="Flash" active="false"/></Sprite>
+    </Animator>)xml";
+
+TEST_F(ClipTest, ATriggeredStateMovesNodesFromTheirRestAndGivesThemBack) {
+    const auto animator = Make<Animator>(kAnimator);
+    const Ref<Node> body = animator->FindNode("Body");
+    animator->Advance(0.25f);
+    EXPECT_EQ(body->LocalPosition(), Vec2(0, 11));
+
+    animator->SetTrigger("Fire");
+    animator->Advance(0.25f);
+    EXPECT_EQ(body->LocalPosition(), Vec2(0, 10));
+    EXPECT_EQ(body->LocalScale(), Vec2(4));
+    EXPECT_EQ(body->GetComponent<SpriteRenderer>()->color.a, 0.5f);
+    EXPECT_TRUE(animator->FindNode("Flash")->IsActiveSelf());
+
+    animator->Advance(0.3f);
+    EXPECT_GT(animator->NormalizedTime(), 1);
+    animator->Advance(0);
+    EXPECT_EQ(animator->StateName(), "Idle");
+    EXPECT_EQ(body->LocalScale(), Vec2(2));
+    EXPECT_FALSE(animator->FindNode("Flash")->IsActiveSelf());
+}
+
+TEST_F(ClipTest, EventsComeOnceAPassHoweverLongTheFrame) {
+    const auto animator = Make<Animator>(kAnimator);
+    animator->Advance(2.4f);
+    animator->Play("Idle", 0.6f);
+    animator->Advance(0.1f);
+    animator->Play("Attack");
+    animator->Advance(9);
+    EXPECT_THAT(animator->GetComponent<ClipListener>()->heard, ElementsAre("beat", "beat", "start", "end"));
+    EXPECT_TRUE(animator->Raises("Vanish", "Death"));
+    EXPECT_FALSE(animator->Raises("After", "Idle"));
+}
+
+TEST_F(ClipTest, AnEventMayDestroyItsOwnAnimator) {
+    const auto animator = Make<Animator>(kAnimator);
+    animator->OnEvent.AddListener([] { ADD_FAILURE() << "an event came after the end"; });
+    animator->Play("Death");
+    animator->speed = 60;
+    engine.StepFrames(2);
+    EXPECT_FALSE(animator);
+}
+
+TEST_F(ClipTest, AnAnimatorRestartsWhenEnabledAndRunsUnscaledOnRequest) {
+    const auto animator = Make<Animator>(kAnimator);
+    animator->Play("Attack", 0.5f);
+    animator->SetActive(false);
+    animator->SetActive(true);
+    Time::SetTimeScale(0);
+    engine.StepFrames(30);
+    EXPECT_EQ(animator->StateName(), "Idle");
+    EXPECT_EQ(animator->NormalizedTime(), 0);
+    animator->unscaled = true;
+    engine.StepFrames(30);
+    EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-4);
+}
+
+TEST_F(ClipTest, MistakesInAClipNameTheirPlace) {
+    const std::pair<std::string, std::string> cases[] = {{R"(<Track node="Nobody" x="1"/>)", "Nobody"},
+                                                         {R"(<Track x="0:0 2:1"/>)", "from 0 to 1"},
+                                                         {R"(<Track alpha="1"/>)", "Alpha"},
+                                                         {R"(<Track rotate="1"/>)", "rotate"},
+                                                         {R"(<Event at="1" call="Missing"/>)", "Missing"}};
+    int serial = 0;
+    for (const auto& [content, complaint] : cases) {
+        const std::string name = "Bad" + std::to_string(++serial);
+        Templates::Get().LoadText("<Animator name='" + name + "'><Clip name='A'>" + content + "</Clip></Animator>",
+                                  "bad.xml");
+        EXPECT_THAT([&] { Instantiate(name); }, testing::ThrowsMessage<TemplateError>(
+                                                    testing::AllOf(HasSubstr("bad.xml:1"), HasSubstr(complaint))));
+    }
+}
+
+constexpr std::string_view kSkeleton = R"(
+    <Skeleton name="Subject" pos="5 5">
+      <Clip name="Walk"><Track node="Leg" x="2"/><Track node="Hand" x="4"/></Clip>
+      <Clip name="Shoot" length="0.5"><Track node="Hand" x="8"/><Event at="0.5" name="Attack"/></Clip>
+      <Aim bone="Arm" at="AIM" stretch="true"/>
+      <Node name="Leg"/><Node name="Hand"/><Node name="Arm"/><Node name="AIM" pos="0 1"/>
+    </Skeleton>)";
+
+TEST_F(ClipTest, TheUpperTrackBlendsOverWhatItKeysAndFadesOutAgain) {
+    const auto skeleton = Make<Skeleton>(kSkeleton);
+    std::vector<std::string> heard;
+    skeleton->OnEvent.AddListener([&](const std::string& name) { heard.push_back(name); });
+    skeleton->OnComplete.AddListener([&](int track) { heard.push_back(std::to_string(track)); });
+    const auto x = [&](std::string_view bone) { return skeleton->FindNode(bone)->LocalPosition().x; };
+
+    skeleton->SetAnimation(0, "Walk", true);
+    skeleton->SetAnimation(1, "Shoot", false, 0.25f);
+    skeleton->AddEmptyAnimation(1, 0.5f);
+    skeleton->Advance(0.125f);
+    EXPECT_EQ(x("Leg"), 2);
+    EXPECT_EQ(x("Hand"), 6);
+    EXPECT_EQ(skeleton->Current(1).RemainingTime(), 0.375f);
+
+    skeleton->Advance(0.125f);
+    EXPECT_EQ(x("Hand"), 8);
+    skeleton->Advance(0.25f);
+    skeleton->Advance(0.25f);
+    EXPECT_EQ(x("Hand"), 6);
+    skeleton->Advance(0.25f);
+    EXPECT_EQ(x("Hand"), 4);
+    EXPECT_THAT(heard, ElementsAre("Attack", "1", "0"));
+}
+
+TEST_F(ClipTest, BonesReachForAPulledTargetOnlyWhileItIsPulled) {
+    const auto skeleton = Make<Skeleton>(kSkeleton);
+    const Ref<Node> arm = skeleton->FindNode("Arm");
+    skeleton->OnPosed.AddListener([&] { skeleton->PullBone("AIM", {8, 5}); });
+    engine.StepFrames(3);
+    EXPECT_EQ(skeleton->FindNode("AIM")->Position(), Vec2(8, 5));
+    EXPECT_NEAR(base::Distance(arm->LocalToWorld(base::kUp), {8, 5}), 0, 1e-4);
+
+    skeleton->OnPosed.RemoveAllListeners();
+    engine.Step();
+    EXPECT_NEAR(base::Distance(arm->LocalToWorld(base::kUp), {5, 6}), 0, 1e-4);
+}
+
+}  // namespace
+}  // namespace engine

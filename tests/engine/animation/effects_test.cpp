@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/particle_system.h"
+#include "engine/animation/ribbon.h"
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+namespace {
+
+using base::Vec2;
+
+struct EffectsTest : testing::Test {
+    template <class T>
+    Ref<T> Make(std::string_view xml) {
+        Templates::Get().LoadText(xml);
+        return Instantiate<T>("Subject");
+    }
+
+    static base::Rect Drawn(const Renderer& renderer) {
+        DrawList list;
+        renderer.Draw(list, {});
+        base::Rect bounds{Vec2(base::kInfinity), Vec2(-base::kInfinity)};
+        for (const Vertex& vertex : list.Vertices()) {
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        }
+        return bounds;
+    }
+
+    Engine engine;
+};
+
+TEST_F(EffectsTest, ParticlesKeepTheirTimetableWithoutTouchingTheGamesRandomSource) {
+    const auto system = Make<ParticleSystem>(R"(
+        <Particles name="Subject" delay="0.2" burst="5 0.3:2" life="0.5" speed="1..2">
+          <Particles burst="1" life="1.5"/>
+        </Particles>)");
+    base::Random untouched = Engine::Random();
+    EXPECT_FLOAT_EQ(system->settings.duration, 0.8f);
+    for (const auto& [wait, count] : {std::pair{0.1, 0}, {0.2, 5}, {0.3, 7}, {0.2, 2}, {0.3, 0}}) {
+        engine.StepSeconds(wait);
+        EXPECT_EQ(system->ParticleCount(), count) << Time::Now();
+    }
+    EXPECT_FALSE(system->IsAlive(ParticleSystem::Reach::Self));
+    EXPECT_TRUE(system->IsAlive());
+    engine.StepSeconds(0.5);
+    EXPECT_FALSE(system->IsAlive());
+    EXPECT_EQ(Engine::Random().NextBits(), untouched.NextBits());
+}
+
+TEST_F(EffectsTest, ALoopEmitsUntilToldOtherwiseAndStartsCleanWhenReused) {
+    const auto system =
+        Make<ParticleSystem>(R"(<Particles name="Subject" loop="true" duration="0.25" rate="20" life="1" max="30"/>)");
+    engine.StepSeconds(3);
+    EXPECT_NEAR(system->ParticleCount(), 20, 1);
+    system->Emit(100);
+    EXPECT_EQ(system->ParticleCount(), 30);
+
+    system->SetActive(false);
+    system->SetActive(true);
+    system->emitting = false;
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    EXPECT_TRUE(system->IsPlaying());
+}
+
+TEST_F(EffectsTest, OnlyLocalParticlesMoveWithTheirNodeAndBothTakeItsScale) {
+    const SpriteData dot{.size = {8, 8}};
+    const auto system = Make<ParticleSystem>(R"(<Particles name="Subject" scale="2" size="1"/>)");
+    system->settings.sprites = {Sprite(dot)};
+    for (const bool world : {false, true}) {
+        system->settings.world = world;
+        system->Clear();
+        system->SetPosition({1, 0});
+        system->Emit(1);
+        system->SetPosition({5, 0});
+        EXPECT_EQ(Drawn(*system), base::Rect::Around({world ? 1 : 5, 0}, {2, 2}));
+    }
+}
+
+TEST_F(EffectsTest, ATiledLineIsCutWhereItsSpriteEnds) {
+    const auto line = Make<LineRenderer>(R"(<Line name="Subject" pos="0 3" points="0 0 2.5 0" width="1" tile="1"/>)");
+    EXPECT_EQ(Drawn(*line), (base::Rect{{0, 2.5f}, {2.5f, 3.5f}}));
+    for (const auto& [offset, quads] : {std::pair{0.f, 3u}, {-0.25f, 4u}}) {
+        line->textureOffset = offset;
+        DrawList list;
+        line->Draw(list, {});
+        EXPECT_EQ(list.Vertices().size(), quads * 4);
+    }
+}
+
+TEST_F(EffectsTest, ATrailCoversItsLastMomentsAndForgetsAnEarlierLife) {
+    const auto trail = Make<TrailRenderer>(R"(<Trail name="Subject" time="0.5"/>)");
+    for (int frame = 0; frame < 60; ++frame) {
+        trail->GetNode()->Translate({0.1f, 0});
+        engine.Step();
+    }
+    EXPECT_NEAR(Drawn(*trail).Width(), 3, 0.15);
+    trail->SetActive(false);
+    trail->SetActive(true);
+    EXPECT_EQ(trail->PointCount(), 0);
+}
+
+TEST_F(EffectsTest, AmbientMotionSwingsAboutTheRestPose) {
+    Templates::Get().LoadText(
+        R"(<Node name="Subject" pos="0 2" component="Ambient" bob="0.5 2" spin="90" phase="0"/>)");
+    const Ref<Node> node = Instantiate("Subject");
+    engine.StepFrames(30);
+    EXPECT_NEAR(node->LocalPosition().y, 2.5f, 1e-3);
+    EXPECT_NEAR(node->LocalRotation(), 45, 1e-2);
+}
+
+}  // namespace
+}  // namespace engine
