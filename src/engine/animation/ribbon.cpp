@@ -117,7 +117,7 @@ void LineRenderer::Bind(Binder& binder) {
 
 void LineRenderer::Draw(DrawList& list, base::Color tint) const {
     std::vector<Vec2>& path = ScratchPoints();
-    for (const Vec2 point : points) path.push_back(world ? point : GetNode()->LocalToWorld(point));
+    for (const Vec2& point : points) path.push_back(world ? point : GetNode()->LocalToWorld(point));
     if (loop && !path.empty()) path.push_back(path.front());
     DrawThrough(list, path, tint);
 }
