@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/assets/sprite_library.h"
+#include "engine/audio/audio.h"
 #include "engine/quit_delay.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
@@ -84,6 +85,7 @@ App::App(const AppOptions& options)
         engine::Screen::Resize(options.size);
     } else {
         OpenWindow(options.size);
+        engine::Audio::Get().OpenDevice();
     }
     ConnectClipboard(_platform);
     _engine.Start(options.firstScene);

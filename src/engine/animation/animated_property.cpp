@@ -3,31 +3,90 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/ribbon.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
 
-struct Drawer {
-    Ref<Component> component;
-    base::Color* color = nullptr;
-    Sprite* sprite = nullptr;
-};
+using base::Color;
+using base::Vec2;
 
-Drawer FindDrawer(const Node& node) {
-    if (const auto sprite = node.GetComponent<SpriteRenderer>()) return {sprite, &sprite->color, &sprite->sprite};
-    if (const auto ribbon = node.GetComponent<Ribbon>()) return {ribbon, &ribbon->color, &ribbon->sprite};
-    if (const auto particles = node.GetComponent<ParticleSystem>()) return {particles, &particles->color};
-    return {};
+template <class T>
+using Access = AnimatedProperty::Access<T>;
+
+template <class T, class Owner, class Getter, class Setter>
+Access<T> Property(Ref<Owner> owner, Getter get, Setter set) {
+    return {owner, [owner, get] { return std::invoke(get, *owner); },
+            [owner, set](T value) { std::invoke(set, *owner, value); }};
 }
 
-float* FieldOf(base::Color& color, Channel channel) {
-    switch (channel) {
-        case Channel::Red: return &color.r;
-        case Channel::Green: return &color.g;
-        case Channel::Blue: return &color.b;
-        case Channel::Alpha: return &color.a;
-        default: return nullptr;
+template <class Owner, class T>
+Access<T> Field(Ref<Owner> owner, T Owner::* field) {
+    return Property<T>(owner, field, [field](Owner& target, T value) { target.*field = value; });
+}
+
+template <class Whole>
+Access<float> PartOf(Access<Whole> whole, float Whole::* part) {
+    return {whole.owner, [read = whole.read, part] { return read().*part; },
+            [whole, part](float value) {
+                Whole changed = whole.read();
+                changed.*part = value;
+                whole.write(changed);
+            }};
+}
+
+/// An interface element moves about the place that the layout gives it.
+Access<Vec2> PositionOf(Ref<Node> node) {
+    if (const auto rect = node->GetComponent<RectTransform>()) {
+        return Property<Vec2>(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
     }
+    return Property<Vec2>(node, &Node::LocalPosition, &Node::SetLocalPosition);
+}
+
+Access<Vec2> ScaleOf(Ref<Node> node) {
+    return Property<Vec2>(node, &Node::LocalScale, [](Node& scaled, Vec2 scale) { scaled.SetLocalScale(scale); });
+}
+
+Access<Color> ColorOf(Ref<Node> node) {
+    if (const auto sprite = node->GetComponent<SpriteRenderer>()) return Field(sprite, &SpriteRenderer::color);
+    if (const auto graphic = node->GetComponent<Graphic>())
+        return Property<Color>(graphic, &Graphic::GetColor, &Graphic::SetColor);
+    if (const auto ribbon = node->GetComponent<Ribbon>()) return Field(ribbon, &Ribbon::color);
+    return Field(node->GetComponent<ParticleSystem>(), &ParticleSystem::color);
+}
+
+Access<float> AlphaOf(Ref<Node> node) {
+    const auto group = node->GetComponent<CanvasGroup>();
+    return group ? Property<float>(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+                 : PartOf(ColorOf(node), &Color::a);
+}
+
+Access<Sprite> SpriteOf(Ref<Node> node) {
+    if (const auto image = node->GetComponent<Image>()) {
+        return Property<Sprite>(image, &Image::GetSprite, [](Image& shown, Sprite sprite) { shown.SetSprite(sprite); });
+    }
+    return Field(node->GetComponent<SpriteRenderer>(), &SpriteRenderer::sprite);
+}
+
+Access<float> NumberOf(Ref<Node> node, Channel channel) {
+    switch (channel) {
+        case Channel::X: return PartOf(PositionOf(node), &Vec2::x);
+        case Channel::Y: return PartOf(PositionOf(node), &Vec2::y);
+        case Channel::Rotation: return Property<float>(node, &Node::LocalRotation, &Node::SetLocalRotation);
+        case Channel::ScaleX: return PartOf(ScaleOf(node), &Vec2::x);
+        case Channel::ScaleY: return PartOf(ScaleOf(node), &Vec2::y);
+        case Channel::Red: return PartOf(ColorOf(node), &Color::r);
+        case Channel::Green: return PartOf(ColorOf(node), &Color::g);
+        case Channel::Blue: return PartOf(ColorOf(node), &Color::b);
+        case Channel::Alpha: return AlphaOf(node);
+        case Channel::Fill:
+            return Property<float>(node->GetComponent<Image>(), &Image::FillAmount, &Image::SetFillAmount);
+        case Channel::Active:
+            return Property<float>(node, &Node::IsActiveSelf, [](Node& shown, float on) { shown.SetActive(on != 0); });
+        case Channel::Sprite: break;
+    }
+    return {};
 }
 
 bool IsAdded(Channel channel) {
@@ -36,12 +95,9 @@ bool IsAdded(Channel channel) {
 
 }  // namespace
 
-AnimatedProperty::AnimatedProperty(Node& node, Channel channel) : _node(&node), _channel(channel) {
-    const Drawer drawer = FindDrawer(node);
-    _drawer = drawer.component;
-    if (drawer.color) _field = FieldOf(*drawer.color, channel);
-    if (channel == Channel::Sprite) _sprite = drawer.sprite;
-    if (IsValid()) _rest = _written = Read();
+AnimatedProperty::AnimatedProperty(Node& node, Channel channel) : _channel(channel), _number(NumberOf(&node, channel)) {
+    if (_number.owner) _rest = _number.read();
+    if (channel == Channel::Sprite) _sprite = SpriteOf(&node);
 }
 
 float AnimatedProperty::Neutral(Channel channel) {
@@ -49,52 +105,21 @@ float AnimatedProperty::Neutral(Channel channel) {
 }
 
 void AnimatedProperty::Set(float value) {
-    if (!_node) return;
-    if (_followsLayout && Read() != _written) _rest = Read();
+    if (!_number.owner) return;
     _isAtRest = false;
-    Write(IsStepped(_channel) ? value : IsAdded(_channel) ? _rest + value : _rest * value);
+    _number.write(IsStepped(_channel) ? value : IsAdded(_channel) ? _rest + value : _rest * value);
 }
 
 void AnimatedProperty::SetSprite(Sprite sprite) {
-    if (!_drawer) return;
-    if (std::exchange(_isAtRest, false)) _restSprite = *_sprite;
-    *_sprite = sprite;
+    if (!_sprite.owner) return;
+    if (std::exchange(_isAtRest, false)) _restSprite = _sprite.read();
+    _sprite.write(sprite);
 }
 
 void AnimatedProperty::Rest() {
-    if (_isAtRest) return;
-    if (_sprite) {
-        SetSprite(_restSprite);
-    } else {
-        Set(IsStepped(_channel) ? _rest : Neutral(_channel));
-    }
-    _isAtRest = true;
-}
-
-float AnimatedProperty::Read() const {
-    switch (_channel) {
-        case Channel::X: return _node->LocalPosition().x;
-        case Channel::Y: return _node->LocalPosition().y;
-        case Channel::Rotation: return _node->LocalRotation();
-        case Channel::ScaleX: return _node->LocalScale().x;
-        case Channel::ScaleY: return _node->LocalScale().y;
-        case Channel::Active: return _node->IsActiveSelf() ? 1 : 0;
-        default: return _drawer && _field ? *_field : 0;
-    }
-}
-
-void AnimatedProperty::Write(float value) {
-    _written = value;
-    switch (_channel) {
-        case Channel::X: return _node->SetLocalPosition({value, _node->LocalPosition().y});
-        case Channel::Y: return _node->SetLocalPosition({_node->LocalPosition().x, value});
-        case Channel::Rotation: return _node->SetLocalRotation(value);
-        case Channel::ScaleX: return _node->SetLocalScale({value, _node->LocalScale().y});
-        case Channel::ScaleY: return _node->SetLocalScale({_node->LocalScale().x, value});
-        case Channel::Active: return _node->SetActive(value != 0);
-        default:
-            if (_drawer && _field) *_field = value;
-    }
+    if (std::exchange(_isAtRest, true)) return;
+    if (_number.owner) _number.write(_rest);
+    if (_sprite.owner) _sprite.write(_restSprite);
 }
 
 }  // namespace engine

@@ -1,43 +1,47 @@
 #pragma once
 
+#include <functional>
+
 #include "base/enum.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
-QS_ENUM(Channel, X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Active, Sprite);
+QS_ENUM(Channel, X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Fill, Active, Sprite);
 
 /// One number of a node or of what it draws, moved relative to its rest value: positions and the rotation are added to
 /// it, scales and colours multiply it. That is what lets one clip serve many templates.
 class AnimatedProperty {
 public:
+    /// How a value of some object is reached.
+    template <class T>
+    struct Access {
+        Ref<Object> owner;
+        std::function<T()> read;
+        std::function<void(T)> write;
+    };
+
+    /// What the node shows now is its rest value.
     AnimatedProperty(Node& node, Channel channel);
 
-    /// The value that leaves a channel at rest.
+    /// The value that leaves a relative channel at rest.
     static float Neutral(Channel channel);
-    /// A stepped channel jumps from value to value, and is not relative.
+    /// A stepped channel jumps from value to value.
     static bool IsStepped(Channel channel) { return channel >= Channel::Active; }
 
     /// False when the node draws nothing that has this channel.
-    bool IsValid() const { return _channel < Channel::Red || _channel == Channel::Active || _field || _sprite; }
+    bool IsValid() const { return _number.owner || _sprite.owner; }
     void Set(float value);
     void SetSprite(Sprite sprite);
     void Rest();
 
 private:
-    float Read() const;
-    void Write(float value);
-
-    Ref<Node> _node;
     Channel _channel;
-    Ref<Component> _drawer;  ///< Holds the field or the sprite.
-    float* _field = nullptr;
-    Sprite* _sprite = nullptr;
-    bool _followsLayout = false;
+    Access<float> _number;
+    Access<Sprite> _sprite;
     bool _isAtRest = true;
     float _rest = 0;
-    float _written = 0;
     Sprite _restSprite;
 };
 

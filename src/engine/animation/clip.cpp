@@ -30,6 +30,7 @@ const TrackAttribute kTrackAttributes[] = {
     {"scaleY", {Channel::ScaleY}},
     {"color", {Channel::Red, Channel::Green, Channel::Blue}},
     {"alpha", {Channel::Alpha}},
+    {"fill", {Channel::Fill}},
     {"active", {Channel::Active}},
     {"sprite", {Channel::Sprite}},
 };
@@ -85,9 +86,14 @@ void ReadTracks(ClipSet& set, Clip& clip, const Element& track) {
 Clip::Cue ReadCue(ClipSet& set, const Element& event) {
     Clip::Cue cue{event.Require<float>("at"), event.Get<std::string>("name", "")};
     if (cue.time < 0 || cue.time > 1) event.Fail("'at' is a fraction of the clip, from 0 to 1");
-    if (const std::string* handler = event.Find("call")) {
+    if (const std::string* call = event.Find("call")) {
+        const std::size_t bracket = call->find('(');
+        if (bracket != std::string::npos) {
+            if (!call->ends_with(')')) event.FailToParse("call", "handler");
+            cue.argument = call->substr(bracket + 1, call->size() - bracket - 2);
+        }
         cue.handler = static_cast<int>(set.handlers.size());
-        set.handlers.push_back(*handler);
+        set.handlers.push_back(call->substr(0, bracket));
     } else if (cue.name.empty()) {
         event.Fail("an event needs a 'name' or a 'call'");
     }

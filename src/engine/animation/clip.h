@@ -30,6 +30,7 @@ struct Clip {
         float time = 0;
         std::string name;
         int handler = -1;  ///< Into ClipSet::handlers.
+        std::string argument;
     };
 
     std::string name;

@@ -136,7 +136,7 @@ int ClipPlayer::MoveOn(int index, float deltaTime) {
 }
 
 void ClipPlayer::Raise(const Clip::Cue& cue) {
-    if (cue.handler >= 0) Guarded([&] { _handlers[cue.handler]({}); });
+    if (cue.handler >= 0) Guarded([&] { _handlers[cue.handler](cue.argument); });
     if (!cue.name.empty()) OnEvent.Dispatch(cue.name);
 }
 

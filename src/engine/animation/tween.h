@@ -51,21 +51,23 @@ public:
         });
     }
 
-    /// For anything with an `alpha` or a `color`: sprites, images, texts and canvas groups.
+    /// For images, texts and canvas groups, and for renderers with their `color` field.
     template <class Target>
     static Tween Alpha(Ref<Target> target, float to, float duration) {
-        return Field(target, to, duration, [](auto& faded) -> float& {
-            if constexpr (requires { faded.alpha; }) {
-                return faded.alpha;
-            } else {
-                return faded.color.a;
-            }
-        });
+        if constexpr (requires { target->SetAlpha(to); }) {
+            return Property(target, &Target::Alpha, &Target::SetAlpha, to, duration);
+        } else {
+            return Field(target, to, duration, [](Target& faded) -> float& { return faded.color.a; });
+        }
     }
 
     template <class Target>
     static Tween Color(Ref<Target> target, base::Color to, float duration) {
-        return Field(target, to, duration, [](Target& tinted) -> base::Color& { return tinted.color; });
+        if constexpr (requires { target->GetColor(); }) {
+            return Property(target, &Target::GetColor, &Target::SetColor, to, duration);
+        } else {
+            return Field(target, to, duration, [](Target& tinted) -> base::Color& { return tinted.color; });
+        }
     }
 
     /// Hands `apply` the eased progress, from 0 to 1.

@@ -57,6 +57,7 @@ Audio::Audio() : _voices(AudioDevice::kChannelCount) {
     const std::filesystem::path content = Engine::Current().Config().contentFolder;
     if (!content.empty()) LoadBank(content / "sounds");
     Engine::On(Phase::EndOfFrame).AddListener(this, &Audio::Advance);
+    Engine::Current().OnPause.AddListener(this, &Audio::OnApplicationPause);
 }
 
 Audio::~Audio() = default;
@@ -198,6 +199,11 @@ void Audio::Advance() {
             _device->SetVolume(ChannelOf(voice), VolumeOf(voice));
         }
     }
+}
+
+void Audio::OnApplicationPause(bool isPaused) {
+    if (!_device) return;
+    for (const Voice& voice : _voices) _device->SetPaused(ChannelOf(voice), isPaused || voice.paused);
 }
 
 Audio::Voice* Audio::Find(Sound sound) {

@@ -112,6 +112,7 @@ private:
     };
 
     void Advance();
+    void OnApplicationPause(bool isPaused);
     Voice* Find(Sound sound);
     Voice* ClaimVoice(const Item& item);
     int ChannelOf(const Voice& voice) const;

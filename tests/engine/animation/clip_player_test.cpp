@@ -2,10 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
+#include "engine/assets/sprite_library.h"
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -119,6 +121,19 @@ TEST_F(ClipTest, MistakesInAClipNameTheirPlace) {
     }
 }
 
+TEST_F(ClipTest, AnInterfaceElementMovesAboutItsPlaceInTheLayoutAndFadesAsAGroup) {
+    const auto animator = Make<Animator>(R"(
+        <Canvas name="Subject">
+          <Component type="Animator"><Clip name="In"><Track node="Card" y="-40" alpha="0.25"/></Clip></Component>
+          <Image name="Card" component="CanvasGroup" anchor="top" size="100"/>
+        </Canvas>)");
+    const auto card = animator->FindNode("Card")->GetComponent<RectTransform>();
+    card->SetHeight(300);
+    engine.StepFrames(2);
+    EXPECT_NEAR(card->WorldRect().max.y, animator->GetComponent<RectTransform>()->WorldRect().max.y - 40, 1e-3);
+    EXPECT_EQ(card->GetComponent<CanvasGroup>()->Alpha(), 0.25f);
+}
+
 constexpr std::string_view kSkeleton = R"(
     <Skeleton name="Subject" pos="5 5">
       <Clip name="Walk"><Track node="Leg" x="2"/><Track node="Hand" x="4"/></Clip>
@@ -150,6 +165,22 @@ TEST_F(ClipTest, TheUpperTrackBlendsOverWhatItKeysAndFadesOutAgain) {
     skeleton->Advance(0.25f);
     EXPECT_EQ(x("Hand"), 4);
     EXPECT_THAT(heard, ElementsAre("Attack", "1", "0"));
+}
+
+TEST_F(ClipTest, SkinsCombineAndTakeOffWhatWasWornBefore) {
+    for (const char* name : {"face", "helmet", "glove", "rifle"}) Engine::Service<SpriteLibrary>().Add({.name = name});
+    const auto skeleton = Make<Skeleton>(R"(
+        <Skeleton name="Subject">
+          <Skin name="Knight" Head="helmet" Hand="glove"/><Skin name="Gun" Hand="rifle"/>
+          <Sprite name="Head" sprite="face"/><Sprite name="Hand"/>
+        </Skeleton>)");
+    const auto shown = [&](std::string_view slot) {
+        return skeleton->FindNode(slot)->GetComponent<SpriteRenderer>()->sprite.Name();
+    };
+    skeleton->SetSkins({"Knight", "Unknown", "Gun"});
+    EXPECT_EQ(shown("Head") + " " + shown("Hand"), "helmet rifle");
+    skeleton->SetSkins({"Gun"});
+    EXPECT_EQ(shown("Head") + " " + shown("Hand"), "face rifle");
 }
 
 TEST_F(ClipTest, BonesReachForAPulledTargetOnlyWhileItIsPulled) {

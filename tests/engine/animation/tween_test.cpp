@@ -5,7 +5,8 @@
 #include "engine/animation/curve.h"
 #include "engine/async/task.h"
 #include "engine/engine.h"
-#include "engine/scene/component.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "support/log_capture.h"
 
 namespace engine {
@@ -132,6 +133,19 @@ TEST_F(TweenTest, OverlappingAndStoppedSwingsLeaveTheNodeAsItWas) {
     Run(6);
     EXPECT_NEAR(node->LocalScale().x, 1, 1e-5);
     EXPECT_EQ(node->LocalPosition(), Vec2());
+}
+
+TEST_F(TweenTest, FadesAndTintsSpritesAndInterfaceAlike) {
+    const auto sprite = node->AddComponent<SpriteRenderer>();
+    const auto image = Node::Create("Image")->AddComponent<Image>();
+    Tween::Sequence()
+        .Chain(Tween::Color(sprite, base::Color::Black(), 1))
+        .Group(Tween::Color(image, base::Color::Black(), 1))
+        .Chain(Tween::Alpha(sprite, 0.5f, 1))
+        .Group(Tween::Alpha(image, 0.5f, 1))
+        .Complete();
+    EXPECT_EQ(sprite->color, (base::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(image->GetColor(), sprite->color);
 }
 
 Task<> AwaitThen(Tween tween, Tween::Action then) {
