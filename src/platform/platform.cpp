@@ -75,6 +75,10 @@ Platform::Platform(PlatformOptions options) try
 }
 
 Platform::~Platform() {
+    while (!_services.empty()) {
+        const std::shared_ptr<void> newest = std::move(_services.back().second);
+        _services.pop_back();
+    }
     _preferences.Save();
     std::erase(livePlatforms, this);
 }
@@ -105,6 +109,13 @@ bool Platform::OpenLink(std::string_view url) {
     }
     _openedLinks.emplace_back(url);
     return true;
+}
+
+void* Platform::FindOrAddService(std::type_index type, std::shared_ptr<void> (*create)()) {
+    for (const auto& [serviceType, service] : _services) {
+        if (serviceType == type) return service.get();
+    }
+    return _services.emplace_back(type, create()).second.get();
 }
 
 bool Platform::HasDesktopClipboard() const {

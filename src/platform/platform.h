@@ -3,9 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/data_folder.h"
@@ -66,7 +69,15 @@ public:
     std::string Clipboard() const;
     void SetClipboard(std::string_view text);
 
+    /// The one T of this platform, made at first use and destroyed with it: for what keeps its files open.
+    template <class T>
+    T& Service() {
+        return *static_cast<T*>(
+            FindOrAddService(typeid(T), [] { return std::shared_ptr<void>(std::make_shared<T>()); }));
+    }
+
 private:
+    void* FindOrAddService(std::type_index type, std::shared_ptr<void> (*create)());
     bool HasDesktopClipboard() const;
 
     std::filesystem::path _contentPath;
@@ -79,6 +90,7 @@ private:
     bool _isReachable = true;
     std::vector<std::string> _openedLinks;
     std::string _clipboard;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
 };
 
 /// The current platform's preferences.
