@@ -75,7 +75,11 @@ DocumentDatabase::DocumentDatabase(const std::filesystem::path& file, std::strin
 
     Unlock(password);
     Verify();
-    if (mode == Mode::ReadOnly) return Execute("SELECT 1 FROM documents LIMIT 1");
+    if (mode == Mode::ReadOnly) {
+        // An empty file passes the check, but holds no table.
+        Execute("SELECT 1 FROM documents LIMIT 1");
+        return;
+    }
     Execute(mode == Mode::Build ? "PRAGMA journal_mode = MEMORY" : "PRAGMA journal_mode = WAL");
     Execute(mode == Mode::Build ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
     Execute("CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, body BLOB, PRIMARY KEY (collection, id))");
