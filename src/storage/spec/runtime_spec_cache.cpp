@@ -1,7 +1,7 @@
 #include "storage/spec/runtime_spec_cache.h"
 
 #include "base/strings.h"
-#include "storage/lz4_block.h"
+#include "storage/lz4_size_prefixed_block.h"
 #include "storage/spec/runtime_database.h"
 
 namespace storage {

@@ -19,8 +19,7 @@ std::string SchemaMessage(std::string_view detail) {
 
 }  // namespace
 
-SheetReader::SheetReader(const base::Json& sheet, std::type_index rowType)
-    : _expected(SpecColumnRegistry::TryGet(rowType)) {
+SheetReader::SheetReader(const base::Json& sheet, const SpecColumnRegistry::Snapshot* expected) : _expected(expected) {
     try {
         ReadMembers(sheet.AsObject());
     } catch (const base::JsonError& error) {
@@ -59,13 +58,17 @@ void SheetReader::TakeRows(const base::Json& rows, const std::optional<SpecColum
     }
 }
 
+const base::Json* SheetReader::Cell(std::size_t row, std::size_t field) const {
+    if (_expected && field >= _expected->ColumnNames.size()) return nullptr;
+    const base::Json::Array& cells = _rows[row].AsArray();
+    const std::size_t slot = _fieldToSlot.empty() ? field : _fieldToSlot[field];
+    return slot < cells.size() ? &cells[slot] : nullptr;
+}
+
 void SheetReader::ReadCell(std::size_t row, std::size_t field, void* value,
                            void (*read)(const base::Json&, void*)) const {
-    if (_expected && field >= _expected->ColumnNames.size()) return;
     try {
-        const base::Json::Array& cells = _rows[row].AsArray();
-        const std::size_t slot = _fieldToSlot.empty() ? field : _fieldToSlot[field];
-        if (slot < cells.size()) read(cells[slot], value);
+        if (const base::Json* cell = Cell(row, field)) read(*cell, value);
     } catch (const base::JsonError& error) {
         const std::string column = _expected ? _expected->ColumnNames[field] : std::to_string(field + 1);
         throw base::JsonError(

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <optional>
-#include <typeindex>
 #include <vector>
 
 #include "base/record.h"
@@ -27,19 +26,22 @@ struct SheetData {
 /// Throws SpecColumnSchemaException after logging it, or base::JsonError, which names the sheet, row and column.
 class SheetReader {
 public:
-    SheetReader(const base::Json& sheet, std::type_index rowType);
+    /// Both arguments must outlive the reader. Without expected columns, the cells are taken as they are stored.
+    SheetReader(const base::Json& sheet, const SpecColumnRegistry::Snapshot* expected);
 
     std::size_t RowCount() const { return _rows.size(); }
     bool IsNilRow(std::size_t row) const { return _rows[row].IsNull(); }
 
-    /// Leaves the value alone when the row is too short to have that cell.
+    /// The cell of the expected column `field`; null when the row is too short to have it.
+    const base::Json* Cell(std::size_t row, std::size_t field) const;
+    /// Leaves the value alone when there is no such cell.
     template <class Value>
     void ReadCell(std::size_t row, std::size_t field, Value& value) const {
         ReadCell(row, field, &value, base::detail::ReadErased<Value, base::Codec<Value>>);
     }
+    void ReadCell(std::size_t row, std::size_t field, void* value, void (*read)(const base::Json&, void*)) const;
 
 private:
-    void ReadCell(std::size_t row, std::size_t field, void* value, void (*read)(const base::Json&, void*)) const;
     void ReadMembers(const base::Json::Object& members);
     SpecColumnMap::SlotMap MatchColumns(const base::Json& storedColumns) const;
     void TakeRows(const base::Json& rows, const std::optional<SpecColumnMap::SlotMap>& slotToField);
@@ -56,7 +58,7 @@ struct SheetDataFormatter {
     /// A nil sheet is none. The rows of a type that is not registered are read as they are stored.
     static std::optional<SheetData<Row>> Deserialize(const base::Json& stored) {
         if (stored.IsNull()) return std::nullopt;
-        const SheetReader reader(stored, typeid(Row));
+        const SheetReader reader(stored, SpecColumnRegistry::TryGet(typeid(Row)));
         SheetData<Row> sheet;
         sheet.Data.resize(reader.RowCount());
         for (std::size_t index = 0; index < reader.RowCount(); ++index) {

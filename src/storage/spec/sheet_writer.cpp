@@ -1,6 +1,6 @@
 #include "storage/spec/sheet_writer.h"
 
-#include "storage/lz4_block.h"
+#include "storage/lz4_size_prefixed_block.h"
 #include "storage/spec/sheet_data.h"
 
 namespace storage {

@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "storage/document_database.h"
-#include "storage/lz4_block.h"
+#include "storage/lz4_size_prefixed_block.h"
 #include "storage/spec/spec_records.h"
 
 namespace storage {

@@ -1,7 +1,7 @@
 #include "storage/spec/spec_records.h"
 
 #include "base/format.h"
-#include "storage/lz4_block.h"
+#include "storage/lz4_size_prefixed_block.h"
 
 namespace storage {
 

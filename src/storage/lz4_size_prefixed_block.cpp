@@ -1,4 +1,4 @@
-#include "storage/lz4_block.h"
+#include "storage/lz4_size_prefixed_block.h"
 
 #include <lz4.h>
 
