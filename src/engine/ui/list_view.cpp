@@ -111,17 +111,23 @@ void RecyclingView::MeasureLines() {
     Content()->SetExtent(GetAxis(), Extent::Fixed(std::max(0.f, _lineStarts.back() - Gap(GetAxis()))));
 }
 
+int RecyclingView::LineToHold(int seenBefore) const {
+    if (Offset() <= 0 || _shown.empty()) return 0;
+    if (Offset() >= MaxOffset() - kSameLength) return LineCount();
+    const int perLine = ItemsPerLine();
+    return std::min(_shown.contains(seenBefore * perLine) ? seenBefore : FirstShownIndex() / perLine, LineCount());
+}
+
 void RecyclingView::FollowContent() {
     // Items must wake before they are filled in, and a provider may call back into its list.
     if (!IsActiveInHierarchy() || !_provider || std::exchange(_isFollowing, true)) return;
     if (LineCount() != (_count + ItemsPerLine() - 1) / ItemsPerLine()) MeasureLines();
+    const int seenBefore = _shown.empty() ? 0 : FirstShownIndex() / ItemsPerLine();
     for (int pass = 0; pass < kMostPasses && !ShowLinesInView(); ++pass) {
-        // The lines before the first whole one in view must not push it about as they are measured.
-        int held = 0;
-        while (held < LineCount() && _lineStarts[held] < Offset()) ++held;
+        const int held = LineToHold(seenBefore);
         const float before = _lineStarts[held];
         MeasureLines();
-        if (held < LineCount()) Shift(_lineStarts[held] - before);
+        Shift(_lineStarts[held] - before);
     }
     for (const Item& spare : std::vector(_spare)) {
         if (spare.node) spare.node->SetActive(false);

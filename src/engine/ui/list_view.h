@@ -80,6 +80,9 @@ private:
     /// Where a line begins, counted from the start of the scroll range.
     float OffsetOfLine(int line) const;
     void MeasureLines();
+    /// The line that must stay put while others turn out longer or shorter than guessed: the end of the list that the
+    /// view is at, or else one that the player has already seen.
+    int LineToHold(int seenBefore) const;
     /// Tells whether every line had the length that was expected.
     bool ShowLinesInView();
     void Request(int index);

@@ -1,0 +1,119 @@
+#include "engine/render/frame_painter.h"
+#include "engine/render/screen.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/ui_test.h"
+
+namespace engine {
+namespace {
+
+using base::Vec2;
+
+/// A blue square of one world unit.
+struct TestSquare : Renderer {
+    void Draw(DrawList& list, base::Color tint) const override {
+        list.AddRect(nullptr, GetNode()->World(), base::Rect::Around({}, {1, 1}), {},
+                     Tint(tint * base::Color{0, 0, 1, 1}));
+    }
+};
+QS_COMPONENT(TestSquare);
+
+/// The colour of the last triangle over the point, which counts from the middle of the screen.
+Pixel TopmostAt(Vec2 offset) {
+    const DrawList& list = PaintFrame();
+    const Vec2 point = Screen::ScreenToPixels().Point(Screen::Size() / 2.f + offset);
+    Pixel topmost;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const PixelRect clip = batch.clip.value_or(PixelRect{0, 0, Screen::Width(), Screen::Height()});
+        if (!base::Rect{{clip.x, clip.y}, {clip.x + clip.width, clip.y + clip.height}}.Contains(point)) continue;
+        for (int first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
+            const auto corner = [&](int i) {
+                return list.Vertices()[batch.firstVertex + list.Indices()[first + i % 3]];
+            };
+            const auto side = [&](int i) {
+                return base::Cross(corner(i + 1).position - corner(i).position, point - corner(i).position);
+            };
+            if (side(0) * side(1) > 0 && side(1) * side(2) > 0) topmost = corner(0).color;
+        }
+    }
+    return topmost;
+}
+
+constexpr Pixel kNothing;
+constexpr Pixel kRed{255, 0, 0, 255};
+using UiPainting = UiTest;
+
+TEST_F(UiPainting, AFigureIsPaintedInTreeOrderMaskedAndFaded) {
+    Show(R"(<Image color="red"/>
+            <Rect size="400 100" mask="true" alpha="0.2"><Figure><TestSquare/></Figure></Rect>
+            <Image color="red" size="20"/>)");
+    EXPECT_EQ(TopmostAt({90, 30}), (Pixel{0, 0, 51, 51}));
+    EXPECT_EQ(TopmostAt({100, 30}), kRed) << "a world unit is 192 across";
+    EXPECT_EQ(TopmostAt({30, 60}), kRed);
+    EXPECT_EQ(TopmostAt({3, 5}), kRed);
+}
+
+TEST_F(UiPainting, AWorldCanvasIsSortedAmongTheSprites) {
+    Show("", R"(<Node name="Unit"><WorldCanvas size="400 20" order="1"><Image color="red"/></WorldCanvas>
+                <TestSquare/><TestSquare pos="1 0" order="2"/></Node>)");
+    Instantiate("Unit");
+    EXPECT_EQ(TopmostAt({-190, 3}), kRed);
+    EXPECT_EQ(TopmostAt({10, 3}), kRed);
+    EXPECT_EQ(TopmostAt({190, 3}), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(UiPainting, FilledImagesAndTheSpotlightLeaveOutTheRightParts) {
+    const struct {
+        std::string element;
+        Vec2 painted, bare;
+    } cases[] = {{"Image fillMode='right' fillAmount='0.3'", {-50, 7}, {-30, 7}},
+                 {"Image fillMode='down' fillAmount='0.3'", {7, 50}, {7, 30}},
+                 {"Image fillMode='clockwise' fillAmount='0.3'", {90, -20}, {90, -40}},
+                 {"Image fillMode='counterClockwise' fillAmount='0.3'", {-90, 95}, {90, 95}},
+                 {"Spotlight", {49, 48}, {45, 3}}};
+    std::string children;
+    for (const auto& each : cases) children += "<" + each.element + " color='red' size='200' active='false'/>";
+    Show(children);
+    screen->GetComponentInChildren<Spotlight>(Search::IncludeInactive)
+        ->SetHole(base::Rect::Around({540, 960}, {100, 100}), 40);
+    int index = 0;
+    for (const auto& [element, painted, bare] : cases) {
+        screen->Child(index)->SetActive(true);
+        EXPECT_EQ(TopmostAt(painted), kRed) << element;
+        EXPECT_EQ(TopmostAt(bare), kNothing) << element;
+        screen->Child(index++)->SetActive(false);
+    }
+}
+
+TEST_F(UiPainting, LabelsShareOneDrawCallAndAreRasterisedForTheWindow) {
+    Show(R"(<Text literal="H" fontSize="100" outline="0"/><Text literal="한"/>)");
+    for (const int width : {1080, 540, 1620}) {
+        Screen::Resize({width, width * 16 / 9});
+        const DrawList& list = PaintFrame();
+        ASSERT_EQ(list.Batches().size(), 1);
+        const Vertex &a = list.Vertices()[0], &b = list.Vertices()[2];
+        const float texels = std::abs(a.uv.y - b.uv.y) * GlyphAtlas::Get().GetTexture().Pixels().Height();
+        EXPECT_NEAR(texels, std::abs(a.position.y - b.position.y), 0.01f) << width;
+    }
+}
+
+TEST_F(UiPainting, ACanvasGrowsWithATallerWindow) {
+    Show(R"(<Image color="red"/>)");
+    Screen::Resize({1080, 2400});
+    EXPECT_EQ(TopmostAt({7, 1190}), kRed);
+    Screen::Resize({1920, 1920});
+    EXPECT_EQ(TopmostAt({560, 7}), kNothing);
+}
+
+TEST(GlyphAtlas, StartsAfreshWhenItFillsUp) {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    for (char32_t letter = U'一'; letter < U'一' + 400; ++letter) {
+        atlas.BeginFrame();
+        ASSERT_GT(atlas.Find(Font::Get().Find(letter), 190, 0).area.Width(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine
