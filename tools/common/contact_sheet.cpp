@@ -1,5 +1,6 @@
 #include "common/contact_sheet.h"
 
+#include "base/ignore_leaks.h"
 #include "common/cairo_canvas.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void DrawPicture(cairo_t* pen, const engine::Bitmap& picture, int x, int y) {
 }
 
 void DrawLabel(cairo_t* pen, const std::string& label, double centre, double baseline, double width) {
+    const base::IgnoreLeaks ofTheFontCache;
     cairo_text_extents_t extents;
     cairo_set_font_size(pen, kLabelSize);
     cairo_text_extents(pen, label.c_str(), &extents);

@@ -32,7 +32,8 @@ base::Json Run(const Arguments& arguments) {
     if (!arguments.Text("--out").empty()) album.emplace(arguments.Text("--out"));
     const int64_t frames = Play(arguments.Text("script"), arguments, album ? &*album : nullptr);
     base::Json result = album ? album->Close() : base::Json();
-    return result.Set("frames", frames);
+    result.Set("frames", frames);
+    return result;
 }
 
 std::vector<fs::path> GalleryScripts(std::string_view prefix) {

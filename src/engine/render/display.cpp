@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "base/ignore_leaks.h"
 #include "engine/assets/atlas_file.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -93,7 +94,8 @@ Display::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display. Start the game from a desktop session");
+    const base::IgnoreLeaks ofTheDriver;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display. Start the game from a desktop");
 }
 
 Display::Video::~Video() {
@@ -114,6 +116,7 @@ Display::~Display() = default;
 
 void Display::Open(const std::string& title, PixelSize size, std::uint32_t windowFlags) {
     constexpr std::string_view kNoOpenGl = "OpenGL is not available. Install your graphics driver, or libgl1-mesa-dri";
+    const base::IgnoreLeaks ofTheDriver;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                           size.height, windowFlags | SDL_WINDOW_OPENGL);
     if (!window) Fail(kNoOpenGl);
@@ -138,11 +141,13 @@ float Display::PixelsPerPoint() const {
 }
 
 void Display::Present(const DrawList& list) {
+    const base::IgnoreLeaks ofTheDriver;
     Draw(list);
     SDL_RenderPresent(_renderer.get());
 }
 
 Bitmap Display::Capture(const DrawList& list, PixelSize size) {
+    const base::IgnoreLeaks ofTheDriver;
     const SdlTexture target(_renderer, SDL_TEXTUREACCESS_TARGET, size);
     SDL_SetRenderTarget(_renderer.get(), target.Handle());
     Draw(list);
@@ -175,6 +180,7 @@ void Display::Draw(const DrawList& list) {
 }
 
 SDL_Texture* Display::Resident(const Texture& texture) {
+    const base::IgnoreLeaks ofTheDriver;
     auto* resident = static_cast<SdlTexture*>(texture._gpu.get());
     if (resident && resident->IsAlive()) {
         resident->Upload(texture.Pixels(), texture._firstDirtyRow, texture._endDirtyRow);
