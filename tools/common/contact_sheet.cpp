@@ -36,7 +36,6 @@ void DrawPicture(cairo_t* pen, const engine::Bitmap& picture, int x, int y) {
 }
 
 void DrawLabel(cairo_t* pen, const std::string& label, double centre, double baseline, double width) {
-    const base::IgnoreLeaks ofTheFontCache;
     cairo_text_extents_t extents;
     cairo_set_font_size(pen, kLabelSize);
     cairo_text_extents(pen, label.c_str(), &extents);
@@ -61,6 +60,7 @@ void ContactSheet::Save(const std::filesystem::path& png) const {
     cairo_t* pen = canvas.Pen();
     cairo_set_source_rgb(pen, 0.06, 0.07, 0.18);
     cairo_paint(pen);
+    const base::IgnoreLeaks ofTheFontCache;
     cairo_select_font_face(pen, "Play", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
     for (int i = 0; i < Count(); ++i) {
