@@ -181,6 +181,8 @@ private:
         }
         std::vector<Element> body = macro.children;
         for (Element& element : body) Substitute(element, arguments);
+        // The root is the first element that stays, so that a macro can choose between two.
+        while (!body.empty() && !PassesConditions(body.front())) body.erase(body.begin());
         return Customised(std::move(body), call);
     }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/render/screen.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/shapes.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ using Entry = Canvases::Entry;
 
 /// How far outside its rectangle a graphic may paint, as the outline of a text does.
 constexpr float kOverhang = 16;
+constexpr float kPanelRim = 8;
 constexpr base::Color kGreyedRendererTint{0.4f, 0.42f, 0.52f, 1.f};
 
 void Collect(const Node& node, CanvasState state, std::vector<Entry>& entries) {
@@ -36,6 +38,10 @@ void Collect(const Node& node, CanvasState state, std::vector<Entry>& entries) {
         }
     }
     for (size_t index = firstOfNode; index < entries.size(); ++index) entries[index].state = state;
+
+    if (const Ref<Mask> mask = node.GetComponent<Mask>(); mask && mask->IsEnabled()) {
+        state.clip = state.clip ? state.clip->Intersection(mask->WorldArea()) : mask->WorldArea();
+    }
     for (const Node* child : node.ChildPointers()) Collect(*child, state, entries);
 }
 
@@ -152,9 +158,11 @@ void CanvasGroup::Apply(CanvasState& state) const {
     state.isTouchable &= _blocksTouches;
 }
 
-void Mask::Apply(CanvasState& state) const {
-    const base::Rect area = BoundsOf(GetNode()->World(), GetRect()->LaidOutRect());
-    state.clip = state.clip ? state.clip->Intersection(area) : area;
+base::Rect Mask::WorldArea() const {
+    const Ref<Image> panel = GetComponent<Image>();
+    const float rim = panel && panel->GetSprite().IsSliced() ? kPanelRim : 0;
+    const base::Rect area = GetRect()->LaidOutRect();
+    return BoundsOf(GetNode()->World(), {area.min + rim, area.max - rim});
 }
 
 Canvases& Canvases::Get() {

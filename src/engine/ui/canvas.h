@@ -67,10 +67,10 @@ private:
     bool _blocksTouches = true;
 };
 
-/// Confines the painting and touching of everything below it to its rectangle.
-class Mask final : public Widget, public ICanvasEffect {
+/// Confines the painting and touching of everything below it to its rectangle, inside the rim of any panel there.
+class Mask final : public Widget {
 public:
-    void Apply(CanvasState& state) const override;
+    base::Rect WorldArea() const;
 };
 
 /// The enabled screen canvases together: what they paint, and what is under the pointer.
