@@ -1,5 +1,6 @@
 #include "engine/ui/text_input.h"
 
+#include "base/strings.h"
 #include "engine/async/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/binder.h"
@@ -69,10 +70,9 @@ void TextInput::OnPointerClick(const PointerEvent& event) {
 
 void TextInput::OnTextTyped(std::string_view text) {
     if (_isAllSelected) Erase(0, Length());
-    while (!text.empty() && (_limit <= 0 || Length() < _limit)) {
-        const std::string_view before = text;
-        if (!IsTypable(TakeCharacter(text))) continue;
-        _characters.emplace(_characters.begin() + _caret, before.substr(0, before.size() - text.size()));
+    for (const char32_t code : base::ToUtf32(text)) {
+        if (!IsTypable(code) || (_limit > 0 && Length() >= _limit)) continue;
+        _characters.insert(_characters.begin() + _caret, code);
         MoveCaret(_caret + 1);
     }
     Publish();
@@ -111,8 +111,7 @@ void TextInput::Erase(int from, int to) {
 }
 
 void TextInput::Publish() {
-    std::string text;
-    for (const std::string& character : _characters) text += character;
+    const std::string text = base::ToUtf8(_characters);
     if (text == GetText()) return;
     _label->SetText(text);
     if (_placeholder) _placeholder->SetActive(text.empty());

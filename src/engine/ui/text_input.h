@@ -45,8 +45,7 @@ private:
 
     Ref<Text> _label;
     Ref<Node> _placeholder;
-    /// Each is one character in UTF-8.
-    std::vector<std::string> _characters;
+    std::u32string _characters;
     int _limit = 0;
     int _caret = 0;
     bool _isAllSelected = false;

@@ -45,8 +45,9 @@ TEST(RichText, TagsNestAndRestoreWhatWasOutside) {
 
 TEST(RichText, WhatIsNoTagStaysText) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
-        {"1 < 2 <u>x", U"1 < 2 x"}, {"<color=nope>x", U"<color=nope>x"}, {"<size=big>", U"<size=big>"},
-        {"</color>x<", U"x<"},      {"a\xE4\xB8", U"a\uFFFD"},           {"\x80z", U"\uFFFDz"}};
+        {"1 < 2 <u>x", U"1 < 2 x"},    {"<color=nope>x", U"<color=nope>x"},
+        {"<size=big>", U"<size=big>"}, {"</color>x<", U"x<"},
+        {"a\xE4", U"a\uFFFD"},         {"\x80z", U"\uFFFDz"}};
     for (const auto& [markup, letters] : cases) EXPECT_EQ(Letters(RichText::Parse(markup, kSize)), letters) << markup;
     EXPECT_EQ(Letters(RichText::Plain("<u>x</u>")), U"<u>x</u>");
 }

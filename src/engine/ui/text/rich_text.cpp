@@ -1,15 +1,13 @@
 #include "engine/ui/text/rich_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
-#include <cstdint>
+
+#include "base/strings.h"
 
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr char32_t kLastCharacter = 0x10FFFF;
 constexpr float kSmallestScale = 0.1f;
 constexpr float kLargestScale = 8;
 
@@ -39,7 +37,9 @@ public:
             if (end != std::string_view::npos && markup[end] == '>' && ApplyTag(markup.substr(1, end - 1))) {
                 markup.remove_prefix(end + 1);
             } else {
-                Append(TakeCharacter(markup));
+                size_t length = 0;
+                Append(base::NextCodePoint(markup, length));
+                markup.remove_prefix(length);
             }
         }
         return std::move(_text);
@@ -108,24 +108,8 @@ RichText RichText::Parse(std::string_view markup, float fontSize) {
 
 RichText RichText::Plain(std::string_view text) {
     RichText plain;
-    while (!text.empty()) plain.characters.emplace_back().code = TakeCharacter(text);
+    for (const char32_t code : base::ToUtf32(text)) plain.characters.emplace_back().code = code;
     return plain;
-}
-
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<uint8_t>(text[0]);
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacementCharacter;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int taken = 1; taken < length; ++taken) {
-        if (text.empty() || std::countl_one(static_cast<uint8_t>(text[0])) != 1) return kReplacementCharacter;
-        code = code << 6 | (text[0] & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code <= kLastCharacter ? code : kReplacementCharacter;
 }
 
 }  // namespace engine

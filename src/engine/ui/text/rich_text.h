@@ -32,7 +32,4 @@ struct RichText {
     static RichText Plain(std::string_view text);
 };
 
-/// Takes the first character off a non-empty UTF-8 text. A broken sequence reads as U+FFFD.
-char32_t TakeCharacter(std::string_view& text);
-
 }  // namespace engine
