@@ -5,7 +5,7 @@ add_custom_target(content ALL
     WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
     COMMENT "Packing content")
 
-foreach(program quellspire quellspire-server playtest)
+foreach(program quellspire quellspire-server playtest samples)
     if(TARGET ${program})
         add_dependencies(${program} content)
     endif()

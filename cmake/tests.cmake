@@ -41,6 +41,12 @@ foreach(script ${scripts})
     set_tests_properties(script.${script} PROPERTIES TIMEOUT 600)
 endforeach()
 
+file(GLOB sample_scripts CONFIGURE_DEPENDS tools/samples/scripts/*.play)
+foreach(script ${sample_scripts})
+    get_filename_component(name "${script}" NAME_WE)
+    add_test(NAME samples.${name} COMMAND samples --script "${script}")
+endforeach()
+
 file(GLOB benchmark_sources CONFIGURE_DEPENDS tests/benchmarks/*.cpp)
 if(benchmark_sources)
     add_executable(benchmarks ${benchmark_sources})

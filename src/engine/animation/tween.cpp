@@ -313,12 +313,16 @@ void Tween::Complete() const {
     if (const auto run = _run.lock()) run->Seek(base::kInfinity);
 }
 
-void Tween::StopAll(Ref<Object> target) {
+int Tween::StopAll(Ref<Object> target) {
     Tweens* tweens = Engine::FindService<Tweens>();
-    if (!tweens || !target) return;
+    if (!tweens || !target) return 0;
+    int stopped = 0;
     for (const auto& run : tweens->runs) {
-        if (run->Involves(target)) run->Stop();
+        if (!Tween(run).IsAlive() || !run->Involves(target)) continue;
+        run->Stop();
+        ++stopped;
     }
+    return stopped;
 }
 
 Wait Tween::operator co_await() const {

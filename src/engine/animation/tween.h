@@ -108,8 +108,8 @@ public:
     void Stop() const;
     /// Jumps to the end and completes.
     void Complete() const;
-    /// Stops the tweens of exactly this object, and the sequences that hold one.
-    static void StopAll(Ref<Object> target);
+    /// Stops the tweens of exactly this object, and the sequences that hold one. Returns how many.
+    static int StopAll(Ref<Object> target);
 
     /// Waits until it is no longer alive.
     Wait operator co_await() const;

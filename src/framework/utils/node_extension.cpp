@@ -1,5 +1,6 @@
 #include "framework/utils/node_extension.h"
 
+#include "engine/scene/templates.h"
 #include "framework/utils/kiv.h"
 
 namespace framework {
@@ -20,6 +21,11 @@ Ref<Node> KivEx::CreatePersistent(std::string name) {
     const Ref<Node> node = Node::Create(std::move(name));
     engine::Scenes::Get().DontDestroyOnLoad(node);
     return node;
+}
+
+Ref<Node> KivEx::TryBuild(std::string_view templateName, Ref<Node> parent) {
+    engine::Templates& templates = engine::Templates::Get();
+    return templates.Has(templateName) ? templates.Build(templateName, parent) : Ref<Node>();
 }
 
 void KivEx::WalkBreadthFirst(std::vector<Ref<Node>> queue, const std::function<bool(Ref<Node>)>& visit,

@@ -20,6 +20,18 @@ inline constexpr auto FindSceneObject = FindTransform;
 /// An empty root that outlives scenes.
 engine::Ref<engine::Node> CreatePersistent(std::string name);
 
+/// An inactive instance of the template; none if there is no such template.
+engine::Ref<engine::Node> TryBuild(std::string_view templateName, engine::Ref<engine::Node> parent);
+
+/// The same, but only if its root has a T.
+template <class T>
+engine::Ref<T> BuildIfItHas(std::string_view templateName, engine::Ref<engine::Node> parent) {
+    const engine::Ref<engine::Node> instance = TryBuild(templateName, parent);
+    const engine::Ref<T> component = instance ? instance->GetComponent<T>() : engine::Ref<T>();
+    if (!component) engine::DestroyImmediate(instance);
+    return component;
+}
+
 /// Level by level, until `visit` answers false.
 void WalkBreadthFirst(std::vector<engine::Ref<engine::Node>> queue,
                       const std::function<bool(engine::Ref<engine::Node>)>& visit, bool recursively);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/scene/binder.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "framework/utils/kiv.h"
 #include "platform/platform.h"
@@ -21,6 +22,8 @@ bool IsTemplate(std::string_view name) {
 void RegisterConfiguredPools() {
     for (const auto& [key, prefab] : GOPoolConfig::Inst().Items)
         PoolSystem::Register(key.empty() ? prefab : key, prefab);
+    // The first scene is yet to load, and would take these pools away.
+    if (PoolSystem::IsInstantiated()) engine::Scenes::Get().DontDestroyOnLoad(PoolSystem::Inst()->GetNode());
 }
 
 [[maybe_unused]] const bool kIsHooked =
