@@ -1,0 +1,6 @@
+"""The campaign again, for a developed player."""
+
+from campaign import waves
+from tablekit import write
+
+write(waves("ELITE", wave_count=15, toughness=200, toughness_per_stage=70))

@@ -1,0 +1,6 @@
+"""Short battles for equipment."""
+
+from campaign import waves
+from tablekit import write
+
+write(waves("EQUIP_DUNGEON", wave_count=10, toughness=120, toughness_per_stage=80))

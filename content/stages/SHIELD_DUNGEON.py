@@ -1,0 +1,6 @@
+"""Floors that are fought with the cards picked before the first wave."""
+
+from campaign import waves
+from tablekit import write
+
+write(waves("SHIELD_DUNGEON", wave_count=5, toughness=300, toughness_per_stage=90))
