@@ -63,6 +63,10 @@ Popup PopupSystem::LoadFromBuiltIn(const std::string& key) {
     return popup;
 }
 
+Popup PopupSystem::LoadFromAddressable(const std::string& key) {
+    kiv::ThowNotImplementedException("A popup cannot be loaded through the asset service: " + key);
+}
+
 Popup PopupSystem::Show(const std::string& key) {
     PopupSystem& system = *Inst();
     const Popup popup = system._popupTable.contains(key) ? system._popupTable.at(key) : system.LoadFromBuiltIn(key);

@@ -47,6 +47,9 @@ public:
         return {};
     }
 
+    /// Not implemented: it throws.
+    static Popup LoadFromAddressable(const std::string& key);
+
     static bool IsShow(const std::string& key);
     static Popup Current();
     static bool IsAnyPopupShow() { return static_cast<bool>(Current()); }
