@@ -13,6 +13,8 @@
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input.h"
+#include "local_server/in_process_server.h"
+#include "platform/net/curl_web_service.h"
 
 namespace app {
 namespace {
@@ -80,7 +82,7 @@ std::optional<engine::PixelSize> ParseSize(std::string_view text) {
 
 App::App(const AppOptions& options)
     : _isHeadless(options.isHeadless), _platform(PlatformOptionsOf(options)), _engine(EngineConfigOf(options)) {
-    if (!options.serverUrl.empty()) _platform.Settings().Override("backend", "serverUrl", options.serverUrl);
+    ConnectToServer(options);
     if (_isHeadless) {
         engine::Screen::Resize(options.size);
     } else {
@@ -89,6 +91,13 @@ App::App(const AppOptions& options)
     }
     ConnectClipboard(_platform);
     _engine.Start(options.firstScene);
+}
+
+void App::ConnectToServer(const AppOptions& options) {
+    const auto pacing = _isHeadless ? platform::WebPacing::Stepped : platform::WebPacing::RealTime;
+    if (options.serverUrl.empty()) return local_server::InProcessServer::Install(pacing, options.localServer);
+    _platform.Settings().Override("backend", "baseUrl", options.serverUrl);
+    Engine::Provide<platform::WebService>(std::make_unique<platform::CurlWebService>(pacing));
 }
 
 void App::OpenWindow(engine::PixelSize size) {

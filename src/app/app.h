@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/pixel_size.h"
+#include "local_server/switches.h"
 #include "platform/platform.h"
 
 namespace app {
@@ -22,6 +23,8 @@ struct AppOptions {
     std::filesystem::path contentFolder = DefaultContentFolder();
     /// Empty for the built-in local server.
     std::string serverUrl;
+    /// The built-in server's faults and downloads. Shared, so that a test can change them while the game runs.
+    std::shared_ptr<local_server::Switches> localServer = std::make_shared<local_server::Switches>();
     /// Empty for a window that suits the desktop or, without a window, for the canvas's size.
     engine::PixelSize size;
     /// Empty to start with no scene.
@@ -50,6 +53,7 @@ public:
     void Quit();
 
 private:
+    void ConnectToServer(const AppOptions& options);
     void OpenWindow(engine::PixelSize size);
 
     bool _isHeadless;

@@ -5,7 +5,7 @@
 namespace pack {
 namespace {
 
-const std::vector<fs::path> kCopied = {"templates", "settings.json"};
+const std::vector<fs::path> kCopied = {"templates", "settings.json", "local_server.json"};
 
 void CopyFile(Context& context, const fs::path& file) {
     const fs::path name = file.lexically_relative(context.Source());
