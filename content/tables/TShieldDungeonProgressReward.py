@@ -3,16 +3,19 @@
 from campaign import stages
 from tablekit import write
 
+TROPHIES = {3: ("DOME_SKIN_PIECE_1", 10), 9: ("PROFILE_FRAME_4", 1), 15: ("DOME_SKIN_PIECE_2", 10)}
+
 
 def reward(floor):
-    is_special = floor % 2 == 0
+    has_keystone = floor % 2 == 0
+    item, count = TROPHIES.get(floor) or (("DOME_PROMOTION_STONE", 1 + floor // 6) if has_keystone else ("GEM", 50))
     return {
         "Id": f"floor_{floor}",
         "RequiredClearStage": floor,
-        "ItemId": "DOME_PROMOTION_STONE" if is_special else "GEM",
-        "ItemCount": 1 + floor // 6 if is_special else 50,
+        "ItemId": item,
+        "ItemCount": count,
         "Order": floor,
-        "IsSpecial": is_special,
+        "IsSpecial": has_keystone or floor in TROPHIES,
     }
 
 

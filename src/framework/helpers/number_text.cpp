@@ -59,11 +59,11 @@ std::string Utils::GetHaveNeedText(double have, double need, bool colorizeEnough
     return haveText + '/' + GetKmbtText(need);
 }
 
-bool Utils::IsDefaultNickName(std::string_view nickname, int uid) {
+bool Utils::IsDefaultNickName(std::string_view nickname, int64_t uid) {
     return nickname.empty() || nickname == std::to_string(uid);
 }
 
-std::string Utils::DisplayNickName(std::string_view nickname, int uid) {
+std::string Utils::DisplayNickName(std::string_view nickname, int64_t uid) {
     return IsDefaultNickName(nickname, uid) ? fmt::format("GUEST_{0}", uid) : std::string(nickname);
 }
 

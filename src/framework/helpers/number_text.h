@@ -18,8 +18,8 @@ std::string GetUnitSuffix(int unitIndex);
 std::string GetHaveNeedText(double have, double need, bool colorizeEnough = true);
 
 /// True for a player who never chose a name.
-bool IsDefaultNickName(std::string_view nickname, int uid);
-std::string DisplayNickName(std::string_view nickname, int uid);
+bool IsDefaultNickName(std::string_view nickname, int64_t uid);
+std::string DisplayNickName(std::string_view nickname, int64_t uid);
 
 }  // namespace Utils
 

@@ -1,0 +1,12 @@
+// TODO: the presentations on entering the lobby.
+#pragma once
+
+#include "engine/async/task.h"
+
+namespace game {
+
+struct LobbyFlow {
+    static engine::Task<> RunAsync() { return {}; }
+};
+
+}  // namespace game
