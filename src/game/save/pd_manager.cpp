@@ -9,7 +9,7 @@
 #include "framework/helpers/collections.h"
 #include "framework/utils/kiv.h"
 #include "framework/utils/user_config.h"
-#include "game/battle/session/in_game_manager.h"
+#include "game/battle/in_game_manager.h"
 #include "game/economy/items/player_special.h"
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/rows/item_rows.h"

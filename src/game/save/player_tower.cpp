@@ -1,6 +1,6 @@
 #include "game/save/player_tower.h"
 
-#include "game/battle/stats/attack_type.h"
+#include "game/battle/damage.h"
 #include "game/battle/stats/stat_helper.h"
 #include "game/battle/stats/stat_id.h"
 #include "game/economy/items/item_system.h"

@@ -28,7 +28,7 @@ void InitializeInOrder() {
 }  // namespace
 
 void UseLocalSave() {
-    platform::Platform::Current().Settings().Override("UserConfig", "loadLocalPlayer", true);
+    platform::Platform::Current().Settings().Override("UserConfig", "로컬_데이터_로드", true);
 }
 
 bool StartPlayer() {
@@ -46,8 +46,9 @@ bool StartPlayer() {
 
 void StopPlayer() {
     framework::ManagerController::Inst()->ClearAll();
-    // The game data is a manager too.
-    LoadShippedGameData();
+    // The game data is a manager too, and has dropped its options.
+    Facade::Spec()->InitOptions();
+    Facade::Spec()->Initialize();
 }
 
 void AdvanceClock(int64_t seconds) {

@@ -1,6 +1,6 @@
 #include "game/economy/offers/offer_manager.h"
 
-#include "game/battle/session/in_game_manager.h"
+#include "game/battle/in_game_manager.h"
 #include "game/economy/offers/player_offer.h"
 #include "game/economy/offers/presentation.h"
 #include "game/economy/shop/iap_manager.h"
@@ -19,11 +19,12 @@ void OfferManager::OnInitialize() {
 
 void OfferManager::OnDispose() {
     if (IAPManager::IsCreated()) IAPManager::Inst()->OnPurchaseSucceeded.RemoveListeners(this);
-    if (std::exchange(_isInGameHooked, false)) InGameManager::OnEndGame().RemoveListeners(this);
+    if (std::exchange(_isInGameHooked, false)) InGameManager::Inst()->OnEndGame.RemoveListeners(this);
 }
 
 void OfferManager::HookInGame() {
-    if (!std::exchange(_isInGameHooked, true)) InGameManager::OnEndGame().AddListener(this, &OfferManager::OnEndGame);
+    if (!std::exchange(_isInGameHooked, true))
+        InGameManager::Inst()->OnEndGame.AddListener(this, &OfferManager::OnEndGame);
 }
 
 void OfferManager::OnEnterLobby() {

@@ -1,7 +1,7 @@
 #include "game/economy/offers/presentation.h"
 
 #include "engine/async/wait.h"
-#include "game/battle/session/in_game_manager.h"
+#include "game/battle/in_game_manager.h"
 #include "game/shell/popups/popup_manager.h"
 
 namespace game {

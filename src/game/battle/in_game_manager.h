@@ -2,18 +2,15 @@
 #pragma once
 
 #include "engine/async/event.h"
-#include "engine/engine.h"
+#include "framework/pattern/singleton.h"
 
 namespace game {
 
-class InGameManager {
+class InGameManager final : public framework::Singleton<InGameManager> {
 public:
     static bool IsPlaying() { return false; }
     /// Whether the battle was won.
-    static engine::Event<bool>& OnEndGame() { return engine::Engine::Service<InGameManager>()._onEndGame; }
-
-private:
-    engine::Event<bool> _onEndGame;
+    engine::Event<bool> OnEndGame;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// How a hit reached its target.
+// TODO: the record of a hit. Only its kind is here.
 #pragma once
 
 #include "base/enum.h"
