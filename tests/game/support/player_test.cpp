@@ -47,7 +47,8 @@ bool StartPlayer() {
 void StopPlayer() {
     framework::ManagerController::Inst()->ClearAll();
     // The game data is a manager too, and has dropped its options.
-    Facade::Spec()->InitOptions();
+    Facade::Spec()->LoadFromBuiltin();
+    Facade::Spec()->InitSpecData();
     Facade::Spec()->Initialize();
 }
 
