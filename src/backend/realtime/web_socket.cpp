@@ -54,7 +54,8 @@ engine::Task<> WebSocket::Connect() {
     } catch (const std::exception& error) {
         OnError.Dispatch(error.what());
     }
-    CancelConnection();
+    // Not a cancel, which would hide why the sends that are still queued now fail.
+    if (_socket) _socket->Abort();
     _closeCode = closeCode;
     OnClose.Dispatch(closeCode);
 }
