@@ -14,6 +14,7 @@ namespace {
 using namespace storage;
 using namespace storage::DBSpecInfoConst;
 
+constexpr std::string_view kSheetsKey = "sheets";
 constexpr std::string_view kShopSheet = "TShop";
 
 size_t ColumnOf(const base::Json& sheet, std::string_view name) {
@@ -59,9 +60,8 @@ ServedContent ServedContent::Load(const std::filesystem::path& packedFolder, std
 
 std::map<std::string, std::string> ServedContent::ShopProducts() const {
     std::map<std::string, std::string> products;
-    const base::Json sheets = base::Json::FromMessagePack(LZ4SizePrefixedBlock::Decompress(GameData.Block));
-    const base::Json& shop = sheets[kShopSheet];
-    if (shop.IsNull()) return products;
+    const base::Json payload = base::Json::FromMessagePack(LZ4SizePrefixedBlock::Decompress(GameData.Block));
+    const base::Json& shop = payload[kSheetsKey][kShopSheet];
     const size_t id = ColumnOf(shop, "Id");
     const size_t productId = ColumnOf(shop, "ProductId");
     for (const base::Json& row : shop[kSheetRowsKey].AsArray()) {

@@ -35,8 +35,9 @@ class ServerFixture : public support::EngineTest {
 protected:
     /// A content folder of version 7, served as version 107.
     ServerConfig MakeConfig() {
-        const auto sheets = base::Json::Parse(R"({"TShop": {"struct": [{"name": "Id"}, {"name": "ProductId"}],
-                                                            "data": [["gems", "usd_099"], ["free", ""]]}})");
+        const auto sheets =
+            base::Json::Parse(R"({"sheets": {"TShop": {"struct": [{"name": "Id"}, {"name": "ProductId"}],
+                                                            "data": [["gems", "usd_099"], ["free", ""]]}}})");
         storage::ShippedContent content{.gameVersion = 7, .gamePayload = storage::WritePayload(sheets)};
         content.texts = {{storage::SpecType::Language, 7, "texts"}};
         for (const std::string id : {"1", "2", "9", "10", "11"}) content.levels.push_back({"G", id, 7, "stage " + id});
@@ -303,6 +304,15 @@ TEST(InProcessEnd, FinishesTheSavesThatWereSent) {
     });
     using std::filesystem::perms;
     EXPECT_EQ(status(platform->DataPath() / "accounts").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(ServedContent, ReadsWhatThePackerMakes) {
+    support::TestPlatform platform(support::PackedContentFolder());
+    const ServerConfig config = ServerConfig::OfThisPlatform(support::PackedContentFolder());
+    EXPECT_GE(config.Served.Language.Version, 1);
+    EXPECT_TRUE(base::Json::Parse(config.Served.Levels.at("TStage_NORMAL").at(1).Text).Size() > 0);
+    EXPECT_THAT(config.LoadShopProducts(),
+                testing::Contains(testing::Pair(testing::_, testing::StartsWith("quellspire."))));
 }
 
 TEST(Seeds, NameEveryRivalAsABot) {
