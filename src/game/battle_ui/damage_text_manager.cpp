@@ -1,0 +1,108 @@
+#include "game/battle_ui/damage_text_manager.h"
+
+#include <algorithm>
+
+#include "engine/scene/binder.h"
+#include "engine/scene/pool.h"
+#include "framework/utils/kiv.h"
+#include "game/battle/damage.h"
+#include "game/battle_ui/effects/damage_text.h"
+#include "game/helpers/pool_names.h"
+#include "game/save/pd_manager.h"
+#include "game/save/player_info.h"
+
+namespace game {
+namespace {
+
+constexpr int kPreloadedTexts = 50;
+constexpr int kPreloadedNumbersPerLevel = 2;
+constexpr int kMaxPreloadedNumbers = 200;
+/// With more texts than this on the field nobody can read any, so plain hits make way for the rest.
+constexpr int kCrowdedTextCount = 40;
+
+engine::Pool& TextPool() {
+    return engine::Pool::Get(base::EnumName(ePoolType::DAMAGE_TEXT));
+}
+
+std::string TemplateOf(eDamageTextType type) {
+    return "DamageText_" + base::EnumName(type);
+}
+
+int64_t WholeSecondsNow() {
+    return Time::UnixMilliseconds() / 1000;
+}
+
+void Preload(int userLevel) {
+    const int numbers = std::min(kPreloadedNumbersPerLevel * userLevel + kPreloadedTexts, kMaxPreloadedNumbers);
+    TextPool().Prewarm(TemplateOf(eDamageTextType::STATUS), kPreloadedTexts);
+    TextPool().Prewarm(TemplateOf(eDamageTextType::NORMAL), numbers);
+    TextPool().Prewarm(TemplateOf(eDamageTextType::CRITICAL), numbers);
+}
+
+}  // namespace
+
+QS_COMPONENT(DamageTextManager);
+
+bool DamageTextManager::Initialize() {
+    Preload(PDManager::Data().Info->UserLevel);
+    return _isInitialized = true;
+}
+
+void DamageTextManager::Clear() {
+    Discard();
+    _isInitialized = false;
+}
+
+void DamageTextManager::DespawnAll() {
+    if (IsInstantiated()) Inst()->Discard();
+}
+
+void DamageTextManager::Discard() {
+    TextPool().DespawnAll();
+    requestQueue.clear();
+    statusQueue.clear();
+}
+
+void DamageTextManager::CreateDamageText(const DamageData& data, Vec2 startPos) {
+    RequestNumber(data.damageTextType, data.damage, startPos);
+}
+
+void DamageTextManager::CreateHealText(double value, Vec2 startPos, eDamageTextType healType) {
+    RequestNumber(healType, value, startPos);
+}
+
+void DamageTextManager::CreateStatusText(std::string text, Vec2 startPos, float removeTime, Color color, Vec2 offset) {
+    if (color == Color::Clear()) color = Color::White();
+    Inst()->statusQueue.push_back({std::move(text), startPos + offset, removeTime, color});
+}
+
+void DamageTextManager::RequestNumber(eDamageTextType type, double value, Vec2 startPos) {
+    if (type == eDamageTextType::NONE || type == eDamageTextType::STATUS) {
+        return framework::kiv::LogErrorFormat("A number cannot be shown as {0}", base::EnumName(type));
+    }
+    Inst()->requestQueue.push_back({type, value, startPos, WholeSecondsNow()});
+}
+
+void DamageTextManager::Update() {
+    const int64_t now = WholeSecondsNow();
+    for (const DamageTextRequest& request : requestQueue) {
+        if (request.timeSec >= now) ShowNumber(request);
+    }
+    requestQueue.clear();
+    for (const StatusTextRequest& request : statusQueue) ShowStatus(request);
+    statusQueue.clear();
+}
+
+void DamageTextManager::ShowNumber(const DamageTextRequest& request) {
+    engine::Pool& pool = TextPool();
+    if (request.damageTextType == eDamageTextType::NORMAL && pool.SpawnedCount() >= kCrowdedTextCount) return;
+    pool.Spawn<DamageTextParticle>(TemplateOf(request.damageTextType), {.position = request.startPos})
+        ->Init(request.damageTextType, request.damage);
+}
+
+void DamageTextManager::ShowStatus(const StatusTextRequest& request) {
+    const Ref<Node> root = TextPool().Spawn(TemplateOf(eDamageTextType::STATUS), {.position = request.startPos});
+    root->GetComponentInChildren<DamageText>()->Init(request.text, request.color, request.removeTime, root);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+// Floats numbers and status words up from the field. Callers only ask for one; the many requests of a frame become
+// pooled objects together, and those go back by themselves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/pattern/singleton_behaviour.h"
+#include "game/battle_ui/damage_text_type.h"
+#include "game/prelude.h"
+
+namespace game {
+
+struct DamageData;
+
+class DamageTextManager final : public framework::SingletonBehaviour<DamageTextManager> {
+public:
+    static constexpr float DEFAULT_TEXT_DURATION = 0.5f;
+
+    void Update() override;
+
+    bool IsInitialized() const { return _isInitialized; }
+    bool Initialize();
+    void Clear();
+    /// Also forgets what has been asked for.
+    static void DespawnAll();
+
+    static void CreateDamageText(const DamageData& data, Vec2 startPos);
+    static void CreateHealText(double value, Vec2 startPos, eDamageTextType healType);
+    /// Without a colour it is white.
+    static void CreateStatusText(std::string text, Vec2 startPos, float removeTime = DEFAULT_TEXT_DURATION,
+                                 Color color = Color::Clear(), Vec2 offset = {});
+
+private:
+    struct DamageTextRequest {
+        eDamageTextType damageTextType;
+        double damage;
+        Vec2 startPos;
+        int64_t timeSec;
+    };
+
+    struct StatusTextRequest {
+        std::string text;
+        Vec2 startPos;
+        float removeTime;
+        Color color;
+    };
+
+    void OnFireDestroy() override { Clear(); }
+    void Discard();
+    static void RequestNumber(eDamageTextType type, double value, Vec2 startPos);
+    static void ShowNumber(const DamageTextRequest& request);
+    static void ShowStatus(const StatusTextRequest& request);
+
+    bool _isInitialized = false;
+    std::vector<DamageTextRequest> requestQueue;
+    std::vector<StatusTextRequest> statusQueue;
+};
+
+}  // namespace game
