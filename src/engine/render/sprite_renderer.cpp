@@ -55,7 +55,7 @@ Affine SpriteRenderer::Transform() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, Color tint) const {
-    tint = tint * color;
+    tint = tint * color * overtint;
     if (!sprite || tint.a <= 0.f) return;
 
     const Affine transform = Transform();

@@ -19,6 +19,8 @@ public:
 
     Sprite sprite;
     base::Color color;
+    /// Multiplied with `color`. Clips never touch it, so code can tint or fade a figure that they are animating.
+    base::Color overtint;
     /// Fills the sprite's shape with this colour, as strongly as its alpha says.
     base::Color flash = base::Color::Clear();
     /// Stretches it to this many world units. A nine-slice sprite keeps its border.

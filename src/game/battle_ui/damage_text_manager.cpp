@@ -5,7 +5,6 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 #include "framework/utils/kiv.h"
-#include "game/battle/damage.h"
 #include "game/battle_ui/effects/damage_text.h"
 #include "game/helpers/pool_names.h"
 #include "game/save/pd_manager.h"

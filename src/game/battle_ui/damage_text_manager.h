@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "framework/pattern/singleton_behaviour.h"
-#include "game/battle_ui/damage_text_type.h"
+#include "game/battle/damage.h"
 #include "game/prelude.h"
 
 namespace game {
-
-struct DamageData;
 
 class DamageTextManager final : public framework::SingletonBehaviour<DamageTextManager> {
 public:

@@ -16,13 +16,8 @@ void CameraLetterbox::Apply(Ref<engine::Camera> camera) {
     if (!camera) return;
     const float aspect = engine::Screen::Aspect();
     const float width = aspect > TARGET_ASPECT + kTolerance ? TARGET_ASPECT / aspect : 1;
-    _currentRect = base::Rect::Around({0.5f, 0.5f}, {width, 1});
-    ForceRect(camera);
-    ApplyBlackMask(_currentRect);
-}
-
-void CameraLetterbox::ForceRect(Ref<engine::Camera> camera) {
-    if (camera) camera->viewport = _currentRect;
+    camera->viewport = base::Rect::Around({0.5f, 0.5f}, {width, 1});
+    ApplyBlackMask(camera->viewport);
 }
 
 void CameraLetterbox::Cleanup() {

@@ -2,7 +2,6 @@
 // A taller screen gets no bars, and so sees a narrower world.
 #pragma once
 
-#include "framework/pattern/static.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -18,14 +17,11 @@ public:
     static constexpr float TARGET_ASPECT = TARGET_WIDTH / TARGET_HEIGHT;
 
     static void Apply(Ref<engine::Camera> camera);
-    /// Gives the camera the viewport of the last Apply again.
-    static void ForceRect(Ref<engine::Camera> camera);
     static void Cleanup();
 
 private:
     static void ApplyBlackMask(const base::Rect& viewport);
 
-    static inline framework::Static<base::Rect> _currentRect{base::Rect{{0, 0}, {1, 1}}};
     static inline Ref<Node> _maskRoot;
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/battle_ui/damage_text_type.h"
+#include "game/battle/damage.h"
 #include "game/prelude.h"
 
 namespace engine {

@@ -34,7 +34,7 @@ QS_COMPONENT(FxFollowTarget);
 QS_COMPONENT(Fx105204DebuffController);
 
 void FxLayerConverter::Awake() {
-    _trailRenderers = GetComponentsInChildren<engine::Trail>();
+    _trailRenderers = GetComponentsInChildren<engine::TrailRenderer>();
     _particleSystems = GetComponentsInChildren<ParticleSystem>();
     SetOrderLayer(GetNode());
 }

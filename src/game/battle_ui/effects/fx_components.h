@@ -8,7 +8,7 @@
 
 namespace engine {
 class ParticleSystem;
-class Trail;
+class TrailRenderer;
 }  // namespace engine
 
 namespace game {
@@ -23,7 +23,7 @@ public:
     void SetOrderLayer(Ref<Node> parent);
 
 private:
-    std::vector<Ref<engine::Trail>> _trailRenderers;
+    std::vector<Ref<engine::TrailRenderer>> _trailRenderers;
     std::vector<Ref<engine::ParticleSystem>> _particleSystems;
 };
 
