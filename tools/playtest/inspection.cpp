@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "game/shell/popups/popup_manager.h"
 #include "playtest/verb.h"
 
 namespace playtest {
@@ -138,12 +139,9 @@ std::vector<std::string> ClippedTexts() {
     return clipped;
 }
 
-// TODO: ask the game's popup stack for the types, once there is one.
 std::vector<std::string> OpenPopupTypes() {
     std::vector<std::string> types;
-    for (const Ref<engine::Canvas>& canvas : engine::FindObjectsOfType<engine::Canvas>()) {
-        if (canvas->Name().find("Popup") != std::string::npos) types.push_back(canvas->Name());
-    }
+    for (const auto& popup : game::PopupManager::Stack()) types.push_back(base::EnumName(popup->PopupType()));
     return types;
 }
 

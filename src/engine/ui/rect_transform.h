@@ -64,6 +64,9 @@ public:
     const Extent& GetExtent(Axis axis) const { return _extents[axis]; }
     /// Its share of the spare room along a row or column, if it says so.
     std::optional<float> Grow() const { return _grow; }
+    void SetGrow(float share) {
+        if (std::exchange(_grow, share) != share) MarkDirty();
+    }
     /// Where it sits across a row or column, if it says so.
     const std::optional<Alignment>& AlignSelf() const { return _alignSelf; }
     /// The size that it asks for: the fixed one, or that of its content.

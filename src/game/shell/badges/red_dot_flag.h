@@ -1,11 +1,11 @@
-// The groups of badges. Game code raises a group's flag when something changed, and the badge service checks it soon.
+// The groups of badges. Code that changes something raises its group's flag, and the group's check runs soon after.
 #pragma once
 
 #include <cstdint>
 
 namespace game {
 
-enum class eRedDotFlag : uint64_t {
+enum class eRedDotFlag : std::uint64_t {
     NONE = 0,
     TOWER = 1 << 0,
     QUEST = 1 << 1,
@@ -29,7 +29,11 @@ enum class eRedDotFlag : uint64_t {
     SHOP = 1 << 19,
     PRIVILEGE = 1 << 20,
     SHIELD_DUNGEON_DAILY = 1 << 21,
-    ALL = ~uint64_t{0},
+    ALL = ~std::uint64_t{0},
 };
+
+constexpr eRedDotFlag operator|(eRedDotFlag a, eRedDotFlag b) {
+    return static_cast<eRedDotFlag>(static_cast<std::uint64_t>(a) | static_cast<std::uint64_t>(b));
+}
 
 }  // namespace game
