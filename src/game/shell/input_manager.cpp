@@ -33,7 +33,7 @@ void InputManager::Update() {
 }
 
 void InputManager::EscapeTopView() {
-    if (TutorialManager::IsInstantiated() && TutorialManager::Inst()->IsPlaying()) return;
+    if (TutorialManager::Inst()->IsPlaying()) return;
     const Ref<PopupBase> top = PopupManager::TopEscapablePopup();
     if (top && top->CloseByEscapeType() == ePopupEscapeType::BLOCK_ESCAPE) return;
     DoTopEscapeStack();

@@ -80,7 +80,7 @@ public:
         if (!spec) return;
         if (Contains(_openItems, type)) return kiv::LogError(base::Format("ItemSystem:: {0} contains itself.", type));
 
-        if (!_isNoRedDotUpdate) RedDotManager::Inst()->CheckByItemUpdate(*spec);
+        if (!_isNoRedDotUpdate) RedDotManager::CheckByItemUpdate(*spec);
         ReportItemEarned({*spec, count, _at, _atDetail});
         _openItems.push_back(type);
         AddByFamily(*spec, count);
@@ -219,7 +219,7 @@ bool ItemSystem::Use(eItem type, int64_t count, std::string_view at, std::string
                      RewardBundle* rewardBundle, bool isNoRedDotUpdate) {
     const TItem* spec = FindSpec(type);
     if (!spec || count <= 0) return false;
-    if (!isNoRedDotUpdate) RedDotManager::Inst()->CheckByItemUpdate(*spec);
+    if (!isNoRedDotUpdate) RedDotManager::CheckByItemUpdate(*spec);
     if (!IsSpendable(*spec)) return false;
 
     PlayerCurrency& currencies = *PDManager::Data().Currency;
@@ -267,7 +267,7 @@ std::shared_ptr<IItemData> ItemSystem::GetForListening(eItem type) {
 
 void ItemSystem::ShowReward(const RewardBundle& rewardBundle) {
     if (rewardBundle.Empty()) return;
-    if (const auto popup = PopupManager::Inst()->Show(ePopupType::REWARD_COMMON).As<PopupRewardCommon>())
+    if (const auto popup = PopupManager::Show(ePopupType::REWARD_COMMON).As<PopupRewardCommon>())
         popup->SetData(rewardBundle);
 }
 

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 Ref<PopupFirstPayGift> OpenGiftPopup() {
-    const auto popup = PopupManager::Inst()->Show(ePopupType::FIRST_PAY_GIFT).As<PopupFirstPayGift>();
+    const auto popup = PopupManager::Show(ePopupType::FIRST_PAY_GIFT).As<PopupFirstPayGift>();
     if (popup) popup->SetData(FirstPayManager::GIFT_SHOP_ID);
     return popup;
 }
@@ -61,15 +61,15 @@ engine::Task<> FirstPayManager::ShowGiftPopupAsync() {
     co_await WaitForFreeScreen();
     const auto popup = OpenGiftPopup();
     if (!popup) co_return;
-    co_await WaitForClose(popup);
+    co_await popup->WaitForClose();
     ShowedGift = true;
 }
 
 void FirstPayManager::OnPurchaseSucceeded() {
     RequestBadgeCheck(eRedDotFlag::FIRST_PAY);
-    if (!PopupManager::Inst()->IsOpened(ePopupType::FIRST_PAY_GIFT)) {
+    if (!PopupManager::IsOpened(ePopupType::FIRST_PAY_GIFT)) {
         TryShowGiftPopup();
-    } else if (const auto popup = PopupManager::Inst()->GetPopup<PopupFirstPayGift>()) {
+    } else if (const auto popup = PopupManager::GetPopup<PopupFirstPayGift>()) {
         popup->RefreshClaimButton();
     }
 }

@@ -38,7 +38,7 @@ bool IsContentUnlocked() {
 }
 
 Ref<PopupNewbiePackage> OpenPopup() {
-    return PopupManager::Inst()->Show(ePopupType::NEWBIE_PACKAGE).As<PopupNewbiePackage>();
+    return PopupManager::Show(ePopupType::NEWBIE_PACKAGE).As<PopupNewbiePackage>();
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ engine::Task<> NewbiePackageManager::ShowPopupAsync() {
     if (!popup) co_return;
     popup->SetAppEventTrigger(LogManager::TRIGGER_AUTO, LogManager::CONTEXT_APP_LAUNCH);
     popup->SetData();
-    co_await WaitForClose(popup);
+    co_await popup->WaitForClose();
     ShowedNewbie = true;
 }
 

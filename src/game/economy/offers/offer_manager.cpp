@@ -58,10 +58,10 @@ engine::Task<> OfferManager::ShowActiveOffersAsync() {
         if (!product || product->Spec()->popupName.empty()) continue;
 
         co_await WaitForFreeScreen();
-        const auto popup = PopupManager::Inst()->ShowByName(product->Spec()->popupName).As<PopupOffer>();
+        const auto popup = PopupManager::ShowByName(product->Spec()->popupName).As<PopupOffer>();
         if (!popup) continue;
         popup->SetData(offer);
-        co_await WaitForClose(popup);
+        co_await popup->WaitForClose();
     }
 }
 

@@ -7,14 +7,7 @@
 namespace game {
 
 engine::Task<> WaitForFreeScreen() {
-    co_await engine::WaitUntil(
-        [] { return PopupManager::Inst()->AllStackCount() == 0 && !InGameManager::IsPlaying(); });
-}
-
-engine::Task<> WaitForClose(Ref<PopupBase> popup) {
-    const engine::CompletionSource<> closed;
-    popup->AddInstantCloseAction([closed] { closed.TrySetResult(); });
-    return closed.GetTask();
+    co_await engine::WaitUntil([] { return PopupManager::AllStackCount() == 0 && !InGameManager::IsPlaying(); });
 }
 
 }  // namespace game

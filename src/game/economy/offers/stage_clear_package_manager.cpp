@@ -30,11 +30,11 @@ engine::Task<> StageClearPackageManager::ShowPopupAsync() {
         if (!ShouldShowPopup(*spec)) continue;
 
         co_await WaitForFreeScreen();
-        const auto popup = PopupManager::Inst()->Show(ePopupType::STAGE_PACKAGE).As<PopupStageClearPackage>();
+        const auto popup = PopupManager::Show(ePopupType::STAGE_PACKAGE).As<PopupStageClearPackage>();
         if (!popup) continue;
         popup->SetAppEventTrigger(LogManager::TRIGGER_AUTO, LogManager::CONTEXT_STAGE_CLEAR);
         popup->SetData(*spec);
-        co_await WaitForClose(popup);
+        co_await popup->WaitForClose();
         PDManager::Data().Shop->MarkStagePackageShown(spec->stageCondition);
     }
 }

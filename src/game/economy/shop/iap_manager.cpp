@@ -22,7 +22,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/scoped_flag.h"
 #include "game/session/net_client_manager.h"
-#include "game/shell/startup/loading_manager.h"
+#include "game/shell/loading_manager.h"
 #include "platform/platform.h"
 
 namespace game {

@@ -182,7 +182,7 @@ void PopupBase::AddInstantCloseAction(Action action) {
 engine::Task<> PopupBase::WaitForClose() {
     if (_isHiding || !IsActiveInHierarchy()) return {};
     engine::CompletionSource<> closed;
-    AddInstantCloseAction([closed]() mutable { closed.TrySetResult(); });
+    AddInstantCloseAction([closed] { closed.TrySetResult(); });
     return closed.GetTask();
 }
 
