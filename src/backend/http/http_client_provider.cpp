@@ -35,7 +35,8 @@ HandlerList LibraryHandlers(const SharedConfig& config) {
 std::vector<Stage> StagesOutermostFirst(const SharedConfig& config) {
     std::vector<Stage> stages;
     for (const auto& handler : LibraryHandlers(config)) stages.push_back({handler->Order(), handler});
-    for (const auto& handler : config->NetClientConfig.Handlers) {
+    // The chain takes them over. Left in the configuration, which the stages inside them share, they would never end.
+    for (const auto& handler : std::exchange(config->NetClientConfig.Handlers, {})) {
         if (handler) stages.push_back({StageOrder::Application, handler});
     }
     std::stable_sort(stages.begin(), stages.end(), [](const Stage& a, const Stage& b) { return a.order < b.order; });
