@@ -45,11 +45,8 @@ bool StartPlayer() {
 }
 
 void StopPlayer() {
+    framework::ManagerController::Inst()->Remove(Facade::Spec());
     framework::ManagerController::Inst()->ClearAll();
-    // The game data is a manager too, and has dropped its options.
-    Facade::Spec()->LoadFromBuiltin();
-    Facade::Spec()->InitSpecData();
-    Facade::Spec()->Initialize();
 }
 
 void AdvanceClock(int64_t seconds) {

@@ -12,7 +12,7 @@ void UseLocalSave();
 /// The start-up from the clock on: loads or creates the player and initialises the economy's managers. The game data
 /// must be loaded. False when the load fails.
 bool StartPlayer();
-/// Disposes every manager, as a restart does. What was not saved is lost.
+/// Disposes every manager but the game data, as a restart does. What was not saved is lost.
 void StopPlayer();
 /// Moves the game clock on and runs a good second of frames, so that the tick and a change of day are noticed.
 void AdvanceClock(int64_t seconds);

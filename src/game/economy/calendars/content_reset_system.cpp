@@ -8,6 +8,7 @@
 #include "game/economy/shop/player_shop.h"
 #include "game/gamedata/lobby_enums.h"
 #include "game/save/calendar.h"
+#include "game/save/mission_condition_manager.h"
 #include "game/save/notices.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_chip.h"
@@ -99,6 +100,8 @@ void ContentResetSystem::ContentReset() {
 
 void ContentResetSystem::OnNextDay() {
     ContentReset();
+    // A start-up does this by itself. Without it, a player who stays past midnight could not complete the login quest.
+    if (QuestManager::Inst()->IsInitialized()) QuestManager::Inst()->UpdateMission();
     LogManager::Inst()->LOGIN(LogManager::LOGIN_TYPE_DAILY_RESET);
     LogManager::Inst()->STATE_INFO();
 }
