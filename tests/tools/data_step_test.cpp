@@ -106,6 +106,8 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"tables/TEnemy.csv", "id,uid\nenemy_7,7", "column uid: needs the text \"Enemy_Name_7\""},
         {"tables/TDungeonUnlock.csv", "unlockStage\n5000", "column unlockStage: can never be met"},
         {"tables/TShop.csv", "Id,ProductId\nbroken,no.such.price", "column ProductId: ServerPriceTemplate has no row"},
+        {"tables/TShop.csv", "Id,Rewards,RewardAmount\ngift,GEM,1", "column Id: has neither a price nor a limit"},
+        {"tables/TMission.csv", "id,type\n404,CLEAR_NORMAL", "column type: is never reset"},
         {"tables/TCoreSkin.csv", "id,name\n404,UI_HOUR", "column id: has no levels, so it would be free"},
         {"tables/TEventSchedule.csv", "eventId,startDate,endDate\n404,2026-13-01,2027-01-01", "must be a date after"},
         {"stages/ELITE.csv", "stage\n900", "ELITE.csv:2: column stage: stage 900 follows"},

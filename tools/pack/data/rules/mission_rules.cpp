@@ -16,12 +16,26 @@ using namespace game;
 constexpr int kAttendanceDays = 7;
 constexpr std::size_t kMonthlyDays = 30;
 constexpr std::size_t kCronFields = 6;
+constexpr int kAstralVowEventId = 10001;
+
+bool IsResetDaily(eMissionType type) {
+    using enum eMissionType;
+    return type <= CHIP_MERGE_COUNT || (type >= EQUIP_CHIP && type <= KILL_ENEMY_ACC);
+}
+
+void CheckQuests(Checker& check) {
+    for (const TMission& quest : check.TMission().All()) {
+        check.That(IsResetDaily(quest.type), {quest, "type"}, "is never reset, so the quest would be free every day");
+    }
+}
 
 void CheckCalendars(Checker& check) {
     for (const TAttendance7Day& mission : check.TAttendance7Day().All()) {
         check.That(mission.day >= 1 && mission.day <= kAttendanceDays, {mission, "day"}, "is not from 1 to 7");
         check.That(mission.progressType != eProgressType::EVENT, {mission, "progress Type"},
                    "EVENT never makes progress");
+        check.That(mission.progressType != eProgressType::REACH || !IsResetDaily(mission.type),
+                   {mission, "progress Type"}, "REACH would lose its progress with the daily reset");
     }
 
     const std::size_t days = check.TMonthlyReward().All().size();
@@ -70,9 +84,17 @@ void CheckAstralVow(Checker& check) {
     const auto jackpots = std::ranges::count(prizes, true, &TAstralVow::IsSpecial);
     check.Needs(prizes.empty() || (jackpots > 0 && jackpots < std::ssize(prizes)), "TAstralVow",
                 "prizes in both pools");
+
+    check.Needs(std::ranges::count(check.TEventSchedule().All(), kAstralVowEventId, &TEventSchedule::eventId) > 0,
+                "TEventSchedule", "the event {}", kAstralVowEventId);
+    for (const char* name : {"DrawCost_1", "DrawCost_5", "Pity", "Min_Stack_Pity", "JackPot_PCT", "VariableWeight"}) {
+        const std::string key = fmt::format("Astral_Vow_{}", name);
+        check.Needs(std::ranges::count(check.TAstralVowOption().All(), key, &TAstralVowOption::key) > 0,
+                    "TAstralVowOption", "the key {}", key);
+    }
 }
 
-const Rules kRules{CheckCalendars, CheckGuideMissions, CheckEvents, CheckAstralVow};
+const Rules kRules{CheckQuests, CheckCalendars, CheckGuideMissions, CheckEvents, CheckAstralVow};
 
 }  // namespace
 }  // namespace pack

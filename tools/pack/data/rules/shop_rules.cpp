@@ -12,6 +12,24 @@ namespace {
 
 using namespace game;
 
+constexpr int kNewbiePackages = 5;
+constexpr int kNewbieDays = 3;
+constexpr std::size_t kStagePackageItems = 9;
+
+bool IsOfFamily(const TItem* item, eItemMainType family) {
+    return item && item->main_type == family;
+}
+
+bool HasLifetimeLimit(const TShop& product) {
+    return product.limitCount > 0 || product.allCount > 0;
+}
+
+bool IsFreeWithoutEnd(const TShop& product) {
+    const bool hasPrice = !product.ProductId.empty() || product.isAd || product.ConsumeAmount > 0;
+    const bool hasLimit = product.dailyCount > 0 || product.weeklyCount > 0 || product.monthlyCount > 0;
+    return !hasPrice && !hasLimit && !HasLifetimeLimit(product);
+}
+
 void CheckProductExists(Checker& check, const Blame& blame, const std::string& id) {
     check.That(id.empty() || check.TShop().Get(id), blame, "TShop has no row \"{}\"", id);
 }
@@ -36,6 +54,45 @@ void CheckProducts(Checker& check) {
     }
 }
 
+void CheckGoods(Checker& check) {
+    for (const TShop& product : check.TShop().All()) {
+        check.That(!product.Rewards.empty(), {product, "Rewards"}, "is empty");
+        check.That(product.Consume.empty() == (product.ConsumeAmount <= 0), {product, "ConsumeAmount"},
+                   "goes together with Consume");
+        check.That(!IsFreeWithoutEnd(product), {product, "Id"}, "has neither a price nor a limit");
+
+        const auto selectBoxes = std::ranges::count_if(product.Rewards, [&](const std::string& name) {
+            return IsOfFamily(check.TItem().Get(name), eItemMainType::SELECT_BOX);
+        });
+        check.That(selectBoxes <= 1, {product, "Rewards"}, "a product has room for one select box");
+    }
+
+    const TShop* gift = check.TShop().Get("first_pay_gift");
+    check.Needs(gift && gift->Category == eShopCategory::etc, "TShop", "the row first_pay_gift, in the category etc");
+}
+
+void CheckStagePackages(Checker& check) {
+    std::set<int> stages;
+    for (const TShop& product : check.TShop().All()) {
+        if (product.Category != eShopCategory::Package || product.stageCondition <= 0) continue;
+        check.That(stages.insert(product.stageCondition).second, {product, "stageCondition"},
+                   "an earlier package has it, so this one would never be presented");
+        check.That(stages.size() <= kStagePackageItems, {product, "stageCondition"},
+                   "there is room for {} stage packages", kStagePackageItems);
+    }
+}
+
+void CheckGachas(Checker& check) {
+    for (const int id : {1, 2}) check.Needs(check.TGacha().Get(id), "TGacha", "the id {}", id);
+    for (const TGacha& gacha : check.TGacha().All()) {
+        check.That(IsOfFamily(SpecExtension::Get(check.TItem(), gacha.gachaItem), eItemMainType::RANDOM_BOX),
+                   {gacha, "gachaItem"}, "is no random box");
+        check.That(gacha.currencyB == eItem::GEM, {gacha, "currencyB"}, "must be GEM");
+        check.That(gacha.currencyARequire > 0, {gacha, "currencyARequire"}, "must be above 0");
+        check.That(gacha.currencyBRequire > 0, {gacha, "currencyBRequire"}, "must be above 0");
+    }
+}
+
 void CheckOffers(Checker& check) {
     for (const TOffer& offer : check.TOffer().All()) {
         check.That(offer.prevOfferId <= 0 || check.TOffer().Get(offer.prevOfferId), {offer, "prevOfferId"},
@@ -43,6 +100,8 @@ void CheckOffers(Checker& check) {
     }
     for (const TOfferProduct& product : check.TOfferProduct().All()) {
         check.That(check.TOffer().Get(product.offerID), {product, "offerID"}, "TOffer has no id {}", product.offerID);
+        check.That(std::ranges::count(check.TShop().All(), product.productID, &TShop::ProductId) > 0,
+                   {product, "productID"}, "no row of TShop sells it");
         const TOfferProduct* earlier = check.TOfferProduct().Get(product.purchaseCondition);
         check.That(product.purchaseCondition <= 0 || (earlier && earlier->offerID == product.offerID),
                    {product, "purchaseCondition"}, "is no product of the same offer");
@@ -54,6 +113,13 @@ void CheckPasses(Checker& check) {
         CheckProductExists(check, {pass, "paidShopId"}, pass.paidShopId);
         CheckProductExists(check, {pass, "premiumShopId"}, pass.premiumShopId);
         check.That(pass.isLocal, {pass, "isLocal"}, "must be true, or nothing starts the pass");
+        check.That(pass.progressType != ePassProgressType::Level || pass.durationSec == 0, {pass, "durationSec"},
+                   "must be 0, or each new season would pay all levels at once");
+        for (const std::string& id : {pass.paidShopId, pass.premiumShopId}) {
+            const TShop* track = check.TShop().Get(id);
+            if (!track || pass.durationSec == 0) continue;
+            check.That(!HasLifetimeLimit(*track), {*track, "limitCount"}, "a track must be for sale in every season");
+        }
 
         const RowList<TPassLevel> levels = SpecExtension::GetByPassId(check.TPassLevel(), pass.id);
         check.That(!levels.empty(), {pass, "id"}, "TPassLevel has no rows for it");
@@ -71,9 +137,15 @@ void CheckPasses(Checker& check) {
 void CheckPackagesAndPrivileges(Checker& check) {
     for (const TNewbiePackage& day : check.TNewbiePackage().All()) {
         check.Paired({day, "rewardAmount"}, day.rewardAmount.size(), day.rewardType.size());
+        check.That(day.day >= 1 && day.day <= kNewbieDays, {day, "day"}, "is not from 1 to {}", kNewbieDays);
+        if (check.That(day.packageId >= 1 && day.packageId <= kNewbiePackages, {day, "packageId"},
+                       "is not from 1 to {}", kNewbiePackages))
+            CheckProductExists(check, {day, "packageId"}, fmt::format("PACKAGE_NEWBIE_{}", day.packageId));
     }
     for (const TPrivilegeReward& reward : check.TPrivilegeReward().All()) {
         check.Paired({reward, "rewardValues"}, reward.rewardValues.size(), reward.rewardTypes.size());
+        check.That(SpecExtension::ToSpecialItem(reward.privilegeType) != eItem::NONE, {reward, "privilegeType"},
+                   "must be 0 or 1");
     }
 
     const std::set<std::string_view> effects = {"removeAd",     "patrolInfinity", "energyMax", "patrolTime",
@@ -90,9 +162,17 @@ void CheckAvatars(Checker& check) {
     for (const TAvatar& avatar : avatars) check.Item({avatar, "itemName"}, avatar.itemName);
     check.Needs(avatars.empty() || std::ranges::count(avatars, eConditionType::None, &TAvatar::conditionType) > 0,
                 "TAvatar", "an avatar with the condition None, for a new player");
+
+    const auto isDefaultFrame = [](const TItem* item) {
+        return item->arg_a == static_cast<int>(eProfileType::FRAME) && item->arg_b == 1;
+    };
+    check.Needs(
+        std::ranges::any_of(SpecExtension::GetByMainType(check.TItem(), eItemMainType::PROFILE), isDefaultFrame),
+        "TItem", "a frame with arg_b 1, for a new player");
 }
 
-const Rules kRules{CheckProducts, CheckOffers, CheckPasses, CheckPackagesAndPrivileges, CheckAvatars};
+const Rules kRules{CheckProducts, CheckGoods,  CheckStagePackages,         CheckGachas,
+                   CheckOffers,   CheckPasses, CheckPackagesAndPrivileges, CheckAvatars};
 
 }  // namespace
 }  // namespace pack

@@ -25,6 +25,8 @@ void CheckCollection(Checker& check, SpecData<int, Skin> skins, SpecData<int, Le
         if (skin.id == kDefaultSkin) continue;
         check.That(SpecExtension::GetMaxLevel(levels, skin.id) > 0, {skin, "id"}, "has no levels, so it would be free");
         check.That(std::ranges::count(pieces, skin.id, &TItem::arg_a) > 0, {skin, "id"}, "TItem has no piece for it");
+        if constexpr (requires { skin.tower; })
+            check.That(skin.tower != eTowerType::NONE, {skin, "tower"}, "is needed to equip the skin's ability");
     }
     for (const TItem* piece : pieces) {
         check.That(piece->rarity >= static_cast<int>(eRarity::LEGENDARY), {*piece, "rarity"},
