@@ -14,7 +14,7 @@ using namespace game;
 
 constexpr int kNewbiePackages = 5;
 constexpr int kNewbieDays = 3;
-constexpr std::size_t kStagePackageItems = 9;
+constexpr int kPackageCards = 9;
 
 bool IsOfFamily(const TItem* item, eItemMainType family) {
     return item && item->main_type == family;
@@ -71,14 +71,14 @@ void CheckGoods(Checker& check) {
     check.Needs(gift && gift->Category == eShopCategory::etc, "TShop", "the row first_pay_gift, in the category etc");
 }
 
-void CheckStagePackages(Checker& check) {
+void CheckPackagePage(Checker& check) {
+    int packages = 0;
     std::set<int> stages;
     for (const TShop& product : check.TShop().All()) {
-        if (product.Category != eShopCategory::Package || product.stageCondition <= 0) continue;
-        check.That(stages.insert(product.stageCondition).second, {product, "stageCondition"},
-                   "an earlier package has it, so this one would never be presented");
-        check.That(stages.size() <= kStagePackageItems, {product, "stageCondition"},
-                   "there is room for {} stage packages", kStagePackageItems);
+        if (product.Category != eShopCategory::Package) continue;
+        check.That(++packages <= kPackageCards, {product, "Category"}, "the shop lists {} packages", kPackageCards);
+        check.That(product.stageCondition <= 0 || stages.insert(product.stageCondition).second,
+                   {product, "stageCondition"}, "an earlier package has it, so this one would never be presented");
     }
 }
 
@@ -144,8 +144,7 @@ void CheckPackagesAndPrivileges(Checker& check) {
     }
     for (const TPrivilegeReward& reward : check.TPrivilegeReward().All()) {
         check.Paired({reward, "rewardValues"}, reward.rewardValues.size(), reward.rewardTypes.size());
-        check.That(SpecExtension::ToSpecialItem(reward.privilegeType) != eItem::NONE, {reward, "privilegeType"},
-                   "must be 0 or 1");
+        check.That(SpecExtension::ToSpecialItem(reward.id) != eItem::NONE, {reward, "id"}, "must be 0 or 1");
     }
 
     const std::set<std::string_view> effects = {"removeAd",     "patrolInfinity", "energyMax", "patrolTime",
@@ -171,7 +170,7 @@ void CheckAvatars(Checker& check) {
         "TItem", "a frame with arg_b 1, for a new player");
 }
 
-const Rules kRules{CheckProducts, CheckGoods,  CheckStagePackages,         CheckGachas,
+const Rules kRules{CheckProducts, CheckGoods,  CheckPackagePage,           CheckGachas,
                    CheckOffers,   CheckPasses, CheckPackagesAndPrivileges, CheckAvatars};
 
 }  // namespace
