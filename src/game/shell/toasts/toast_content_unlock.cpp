@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/gamedata/localize.h"
 #include "game/gamedata/rows/progression_rows.h"
 #include "game/helpers/facade.h"

@@ -109,7 +109,7 @@ void UCButton::BackToNormal() {
 void UCButton::PlaySteps(std::initializer_list<Vec2> factors, float secondsEach) {
     KillAnimation();
     _sequence = engine::Tween::Sequence(this).Unscaled();
-    for (const Vec2 factor : factors) {
+    for (const Vec2& factor : factors) {
         _sequence.Chain(
             engine::Tween::Scale(GetTransform(), _originScale * factor, secondsEach).WithEase(engine::Ease::OutBack));
     }

@@ -160,7 +160,7 @@ void UICurrencyView::CountUp() {
     // Counted back from the target, so that it ends on exactly that.
     const auto distance = static_cast<double>(_pendingTargetValue - _lastValue);
     Tween::Progress(this, kCountUpSeconds, [this, distance](float t) {
-        ShowValue(_pendingTargetValue - base::SaturatingCast<int64_t>(distance * (1 - t)));
+        ShowValue(_pendingTargetValue - base::SaturateCast<int64_t>(distance * (1 - t)));
     });
 }
 
