@@ -125,9 +125,11 @@ private:
     static Ref<BattleModeBase> CreateBattleMode(eStageType stageType);
     void ResetBattleState();
     void SetUpBackground(eStageType type);
-    void OnWaveStartForProgress(int waveIndex);
+    void OnWaveStartForProgress(int waveIndex, const TWave& waveData);
 
     Outcome GatherOutcome(bool isWin, bool isExit) const;
+    static void RecordWin(const Outcome& outcome);
+    static void ShowResult(const Outcome& outcome);
     void SendEndLogs(const Outcome& outcome) const;
     void SendIngameChoiceLog(int stage, const std::string& result, const std::string& cards) const;
 

@@ -21,6 +21,7 @@ class Dome;
 class Enemy;
 class EnemySpawner;
 class MasterTower;
+enum class eBossToastBg;
 enum class ePopupType;
 struct TStage;
 struct TWave;
@@ -93,6 +94,8 @@ protected:
     /// The close-up that a battle begins with: no HUD, no dome, no input.
     void PoseForOpening();
     engine::Task<> PlayStartCameraEffect();
+    /// False for a wave that has no toast.
+    static bool ShowWaveToast(const TWave& wave, eBossToastBg background);
     void EnqueueStageStartCardSelect();
     engine::Task<> WaitForCardChoices();
 
@@ -140,7 +143,6 @@ private:
     std::vector<ePopupType> _pendingLevelUpPopups;
     bool _isProcessingPopupQueue = false;
 
-    bool _isEnding = false;
     bool _isPullBackCameraEffectPlayed = false;
     bool _isSunsetToNightPlayed = false;
     bool _disposed = false;

@@ -41,6 +41,8 @@ public:
     bool StatContains(eStat stat) const;
     /// The stat's rate against a random fraction. Nothing is drawn for a rate of 0.
     bool RollChance(eStat stat) const;
+    /// The stat's whole percent against a roll of 0 to 99, if the unit itself holds the stat.
+    bool RollPercent(eStat stat) const;
 
     virtual double Knockback() const { return Item(eStat::KNOCKBACK); }
     virtual double AttackRange() const { return Item(eStat::ATK_RANGE); }
@@ -77,6 +79,15 @@ public:
     void SetInitialCooldownProgress(double progress);
     double GetCooldownProgress() const;
 
+    // Projectiles
+
+    /// From the pool, under the battle's projectile root. The caller starts it.
+    template <class T>
+    static Ref<T> SpawnMissile(std::string_view name, Vec2 position, float rotation = 0.f) {
+        return SpawnMissileNode(name, position, rotation)->GetComponent<T>();
+    }
+    static Ref<Node> SpawnMissileNode(std::string_view name, Vec2 position, float rotation);
+
     TowerReceiptPtr Receipt;
     Ref<ActorStatModule> StatModule;
     /// Aim at bosses and elites first.
@@ -111,12 +122,6 @@ protected:
     /// 0, +gap, -gap, +2 gap, ...
     static float SpreadOffset(int index, float gap);
 
-    /// From the pool, under the battle's projectile root. The caller starts it.
-    template <class T>
-    static Ref<T> SpawnMissile(std::string_view name, Vec2 position, float rotation = 0.f) {
-        return SpawnMissileNode(name, position, rotation)->GetComponent<T>();
-    }
-    static Ref<Node> SpawnMissileNode(std::string_view name, Vec2 position, float rotation);
     /// Spawns a projectile that needs nothing but its Init, and starts it.
     Ref<MissileBase> Launch(std::string_view name, Vec2 position, float rotation, Ref<Enemy> target = {});
     /// A bonus turn's shots, each after the bonus delay. `fire` gets the shot's number.

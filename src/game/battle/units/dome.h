@@ -15,6 +15,9 @@ namespace game {
 class DomeSkills;
 class DomeSkinView;
 
+/// The top of a circle above a world x; its centre's height where the circle does not reach.
+float RimHeight(Vec2 centre, float radius, float x);
+
 class Dome final : public Acter, public IDamageable {
 public:
     /// Less health than this is a destroyed dome.
@@ -75,7 +78,6 @@ private:
     Ref<Node> _skinPos;
     Ref<DomeSkills> _skills;
     Vec2 _hitShakeStrength{0.05f, 0.05f};
-    Vec2 _skinPosInitialLocalPos{};
 
     Ref<Node> _skinInstance;
     Ref<DomeSkinView> _skin;

@@ -37,6 +37,7 @@ public:
 private:
     void OnFireDestroy() override;
     Ref<Node> ParentOfEnemies() const;
+    static void TakeBackLeftovers();
 
     Ref<Node> _trUnit;
     bool _isDestroying = false;

@@ -114,11 +114,11 @@ private:
     using EnemyKinds = std::vector<const TEnemy*>;
 
     engine::Task<> RunWaves(engine::CancellationToken token);
-    engine::Task<> SpawnWave(TWave wave, engine::CancellationToken token);
+    engine::Task<> SpawnWave(TWave wave, EnemyKinds kinds, engine::CancellationToken token);
     engine::Task<> SpawnBoss(TWave wave, EnemyKinds bosses, engine::CancellationToken token);
     void SelectSpawnPointGroup(const TWave& wave);
     EnemyKinds LookUpKinds(std::span<const int> uids, std::string_view column) const;
-    bool HasSpawnedAll() const;
+    bool HasSpawnedAll() const { return _hasSpawnedLastWave && _bossesToCome == 0; }
     void AnnounceIfAllSpawned();
 
     void ApplyRunModifiers(Enemy& enemy, bool applyHpDirect) const;
@@ -137,6 +137,7 @@ private:
     engine::CancellationSource _cts;
     int _currentWave = 0;
     int _bossesToCome = 0;
+    bool _hasSpawnedLastWave = false;
     Ref<SpawnPointGroup> _activeSpawnPointGroup;
     std::vector<eStat> _gimmickEnemyStatTypes;
     std::vector<float> _gimmickEnemyStatValues;

@@ -1,0 +1,140 @@
+// The wave director's answers about whom to aim at. Those with a radius ask the colliders; the rest read the list of
+// living enemies.
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "game/battle/waves/enemy_spawn_manager.h"
+#include "game/battle/waves/enemy_spawner.h"
+#include "game/enemies/enemy.h"
+
+namespace game {
+namespace {
+
+/// Keeps the enemy with the lowest score, and of equals the first.
+struct Lowest {
+    void Offer(Ref<Enemy> candidate, float candidateScore) {
+        if (candidateScore >= score) return;
+        enemy = candidate;
+        score = candidateScore;
+    }
+
+    Ref<Enemy> enemy;
+    float score = base::kInfinity;
+};
+
+const EnemyList& AllEnemies() {
+    return EnemySpawnManager::Inst()->ListAllUnit;
+}
+
+template <class Score>
+Ref<Enemy> FindLowest(Exclusions excluded, bool canDetectStealth, bool onlyOnScreen, Score score) {
+    Lowest lowest;
+    for (const Ref<Enemy> enemy : AllEnemies()) {
+        if (EnemySpawner::IsValidTarget(enemy, canDetectStealth, onlyOnScreen) && !excluded.Contains(enemy)) {
+            lowest.Offer(enemy, score(enemy->Position()));
+        }
+    }
+    return lowest.enemy;
+}
+
+void SortByDistance(EnemyList& enemies, Vec2 from) {
+    std::ranges::stable_sort(enemies, {},
+                             [from](Ref<Enemy> enemy) { return base::SqrLength(enemy->Position() - from); });
+}
+
+void KeepFirst(EnemyList& enemies, int count) {
+    enemies.resize(base::Clamp(count, 0, static_cast<int>(enemies.size())));
+}
+
+}  // namespace
+
+bool Exclusions::Contains(Ref<Enemy> enemy) const {
+    return enemy == _one || std::ranges::find(_many, enemy) != _many.end();
+}
+
+bool EnemySpawner::IsValidTarget(Ref<Enemy> enemy, bool canDetectStealth, bool onlyOnScreen) {
+    return enemy && !enemy->IsDead() && !enemy->IsSpawnCutscene() && (canDetectStealth || !enemy->IsStealth()) &&
+           (!onlyOnScreen || enemy->IsTargetableOnScreen());
+}
+
+/// Visits the enemy behind each collider in the circle, with that collider's squared distance.
+template <class Visit>
+void EnemySpawner::ForEachInCircle(Vec2 position, float radius, Visit visit) {
+    engine::Physics::OverlapCircle(position, radius, _layerMask, _hitBuffer);
+    for (const Ref<engine::Collider> collider : _hitBuffer) {
+        if (const Ref<IDamageable> target = collider->GetComponent<IDamageable>()) {
+            visit(target->Entity(), base::SqrLength(collider->Position() - position));
+        }
+    }
+}
+
+Ref<Enemy> EnemySpawner::FindEnemy(Vec2 position, float searchRadius, Exclusions excluded, bool canDetectStealth,
+                                   bool onlyOnScreen) {
+    Lowest nearest;
+    ForEachInCircle(position, searchRadius, [&](Ref<Enemy> enemy, float distance) {
+        if (IsValidTarget(enemy, canDetectStealth, onlyOnScreen) && !excluded.Contains(enemy))
+            nearest.Offer(enemy, distance);
+    });
+    return nearest.enemy;
+}
+
+Ref<Enemy> EnemySpawner::FindElitePriorityEnemy(Vec2 position, float searchRadius, Exclusions excluded,
+                                                bool canDetectStealth, bool onlyOnScreen) {
+    Lowest regular;
+    Lowest elite;
+    ForEachInCircle(position, searchRadius, [&](Ref<Enemy> enemy, float distance) {
+        if (!IsValidTarget(enemy, canDetectStealth, onlyOnScreen) || excluded.Contains(enemy)) return;
+        (enemy->IsBoss() || enemy->IsElite() ? elite : regular).Offer(enemy, distance);
+    });
+    return elite.enemy ? elite.enemy : regular.enemy;
+}
+
+void EnemySpawner::FindEnemiesInRange(EnemyList& result, Vec2 position, float searchRadius, bool canDetectStealth,
+                                      bool onlyOnScreen) {
+    result.clear();
+    ForEachInCircle(position, searchRadius, [&](Ref<Enemy> enemy, float) {
+        if (IsValidTarget(enemy, canDetectStealth, onlyOnScreen)) result.push_back(enemy);
+    });
+    SortByDistance(result, position);
+}
+
+Ref<Enemy> EnemySpawner::FindEnemy(Exclusions excluded, bool canDetectStealth, bool onlyOnScreen) const {
+    EnemyList candidates;
+    FindAliveEnemies(candidates, canDetectStealth, onlyOnScreen);
+    std::erase_if(candidates, [&](Ref<Enemy> enemy) { return excluded.Contains(enemy); });
+    if (candidates.empty()) return {};
+    return candidates[engine::Engine::Random().Range(0, static_cast<int>(candidates.size()))];
+}
+
+Ref<Enemy> EnemySpawner::FindLowestYEnemy(Exclusions excluded, bool canDetectStealth, bool onlyOnScreen) const {
+    return FindLowest(excluded, canDetectStealth, onlyOnScreen, [](Vec2 at) { return at.y; });
+}
+
+Ref<Enemy> EnemySpawner::FindClosestEnemy(Vec2 position, Exclusions excluded, bool canDetectStealth,
+                                          bool onlyOnScreen) const {
+    return FindLowest(excluded, canDetectStealth, onlyOnScreen,
+                      [&](Vec2 at) { return base::SqrLength(at - position); });
+}
+
+void EnemySpawner::FindAliveEnemies(EnemyList& buffer, bool canDetectStealth, bool onlyOnScreen) const {
+    buffer.clear();
+    for (const Ref<Enemy> enemy : AllEnemies()) {
+        if (IsValidTarget(enemy, canDetectStealth, onlyOnScreen)) buffer.push_back(enemy);
+    }
+}
+
+void EnemySpawner::FindClosestEnemies(EnemyList& result, Vec2 position, int count, bool canDetectStealth,
+                                      bool onlyOnScreen) const {
+    FindAliveEnemies(result, canDetectStealth, onlyOnScreen);
+    SortByDistance(result, position);
+    KeepFirst(result, count);
+}
+
+void EnemySpawner::FindRandomEnemies(EnemyList& result, int count, bool canDetectStealth, bool onlyOnScreen) const {
+    FindAliveEnemies(result, canDetectStealth, onlyOnScreen);
+    engine::Engine::Random().Shuffle(result);
+    KeepFirst(result, count);
+}
+
+}  // namespace game
