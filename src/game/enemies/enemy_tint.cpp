@@ -1,0 +1,61 @@
+#include "game/enemies/enemy_tint.h"
+
+#include "engine/async/wait.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+namespace {
+
+constexpr Color HitTintColor{1.f, 0.2f, 0.2f, 1.f};
+constexpr float HitTintHold = 0.04f;
+constexpr float HitTintFade = 0.15f;
+constexpr float DEPTH_TINT_MIN_BRIGHTNESS = 180.f / 255.f;
+/// A red tint alone would not show on a red enemy, so the hold is also lit.
+constexpr Color kHitFlash{1.f, 0.92f, 0.85f, 0.7f};
+
+}  // namespace
+
+void EnemyTint::AssignRenderers(const Node& root, bool isSkeletal) {
+    _isSkeletal = isSkeletal;
+    for (const auto& renderer : root.GetComponentsInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive)) {
+        if (!renderer->additive) _parts.push_back({renderer, renderer->color});
+    }
+}
+
+void EnemyTint::ApplyDepthTint(float scaleRatio01) {
+    _brightness = base::Lerp(DEPTH_TINT_MIN_BRIGHTNESS, 1.f, scaleRatio01);
+    Paint(0);
+}
+
+void EnemyTint::PlayHitTint(engine::Component& host) {
+    _sinceHit = 0;
+    if (!_hitTint.IsRunning()) _hitTint = host.StartRoutine(HitTintRoutine());
+}
+
+void EnemyTint::StopHitTint() {
+    _hitTint.Stop();
+    Paint(0);
+}
+
+engine::Routine EnemyTint::HitTintRoutine() {
+    while (_sinceHit < HitTintHold + HitTintFade) {
+        Paint(1.f - base::Clamp01((_sinceHit - HitTintHold) / HitTintFade));
+        _sinceHit += Time::DeltaTime();
+        co_await engine::NextFrame();
+    }
+    Paint(0);
+}
+
+void EnemyTint::Paint(float hitStrength) {
+    for (const auto& [renderer, baseColor] : _parts) {
+        // The alpha is the animations' to set.
+        renderer->color = base::Lerp(baseColor * _brightness, HitTintColor, hitStrength).WithAlpha(renderer->color.a);
+        renderer->flash = hitStrength < 1 ? Color::Clear() : kHitFlash;
+    }
+}
+
+void EnemyTint::ShowStealth(bool isStealthed) {
+    for (const Part& part : _parts) (_isSkeletal ? part.renderer->hologram : part.renderer->outline) = isStealthed;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/async/routine.h"
+#include "game/prelude.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace game {
+
+/// The colouring of an enemy's body: dimmer the farther away it looks, flashing when hit, ghostly in stealth. Lights,
+/// which are drawn additively, are no part of the body.
+class EnemyTint {
+public:
+    void AssignRenderers(const Node& root, bool isSkeletal);
+    /// From 0 for the smallest of its kind to 1 for the largest.
+    void ApplyDepthTint(float scaleRatio01);
+    /// A new hit starts it again.
+    void PlayHitTint(engine::Component& host);
+    void StopHitTint();
+    void ShowStealth(bool isStealthed);
+
+private:
+    struct Part {
+        Ref<engine::SpriteRenderer> renderer;
+        Color baseColor;
+    };
+
+    engine::Routine HitTintRoutine();
+    void Paint(float hitStrength);
+
+    std::vector<Part> _parts;
+    bool _isSkeletal = false;
+    float _brightness = 1.f;
+    float _sinceHit = 0.f;
+    engine::RoutineHandle _hitTint;
+};
+
+}  // namespace game
