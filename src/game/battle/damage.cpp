@@ -24,8 +24,8 @@ double Boundary(eOption option) {
 double EnemyBonusPercent(const Acter& unit, IDamageable& target, const Enemy& enemy) {
     double percent = enemy.IsBoss() ? unit.Item(eStat::BOSS_DMG_PCT) : 0;
     const double high = Boundary(eOption::HIGH_HP_BOUNDARY);
-    if (high > 0 && target.Health() / enemy.MaxHealth >= high) percent += unit.Item(eStat::HIGH_HP_ATK_PCT);
-    if (enemy.BuffModule->DebuffTypeCount() > 0) percent += unit.Item(eStat::DEBUFF_TARGET_DMG_RATE);
+    if (high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += unit.Item(eStat::HIGH_HP_ATK_PCT);
+    if (enemy.BuffModule().DebuffTypeCount() > 0) percent += unit.Item(eStat::DEBUFF_TARGET_DMG_RATE);
     return percent;
 }
 
@@ -112,7 +112,7 @@ double Damage::MaxHealthBonus(double dealt) const {
 
     const auto shareOf = [&](eStat stat) {
         if (!Acter->StatContains(stat)) return 0.0;
-        const double bonus = enemy->MaxHealth * Acter->GetStatRate(stat);
+        const double bonus = enemy->MaxHealth() * Acter->GetStatRate(stat);
         const double cap = dealt * Acter->GetStatRate(stat, /*isMain=*/false);
         return cap > 0 ? std::min(bonus, cap) : bonus;
     };

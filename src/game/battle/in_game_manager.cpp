@@ -20,9 +20,9 @@
 #include "game/battle_ui/camera_manager.h"
 #include "game/battle_ui/damage_text_manager.h"
 #include "game/battle_ui/fx_manager.h"
-#include "game/battle_ui/in_game_ui_manager.h"
-#include "game/battle_ui/monster_tooltip.h"
-#include "game/battle_ui/ui_in_game_top.h"
+#include "game/battle_ui/hud/in_game_ui_manager.h"
+#include "game/battle_ui/hud/monster_tooltip.h"
+#include "game/battle_ui/hud/ui_in_game_top.h"
 #include "game/enemies/enemy.h"
 #include "game/gamedata/rows/enemy_rows.h"
 #include "game/gamedata/spec_call.h"
@@ -68,13 +68,13 @@ void PrewarmPools() {
                                  {ePoolType::FX, "FX_EjectShell", 12},
                                  {ePoolType::FX, "FX_EnemySpawn", 8}};
     for (const auto& [pool, name, count] : kStocks) {
-        if (engine::Templates::Get().Find(name)) engine::Pool::Get(base::EnumName(pool)).Prewarm(name, count);
+        if (engine::Templates::Get().Has(name)) engine::Pool::Get(base::EnumName(pool)).Prewarm(name, count);
     }
 }
 
 Ref<UIInGameTop> TopBar() {
     const Ref<InGameUIManager> hud = InGameUIManager::Inst();
-    return hud ? hud->UIInGameTop : nullptr;
+    return hud ? hud->UIInGameTop() : nullptr;
 }
 
 }  // namespace
@@ -103,10 +103,10 @@ bool InGameManager::Initialize() {
     _isInitialized = true;
     ResetBattleState();
 
-    DamageTextManager::Inst()->DespawnAll();
+    DamageTextManager::DespawnAll();
     EnemySpawnManager::Inst()->Initialize();
     TowerSpawnManager::Inst()->Initialize();
-    CameraManager::Inst()->InitCamera();
+    CameraManager::InitCamera();
     PrewarmPools();
     SetUpBackground(eStageType::NORMAL);
     Facade::Player->AfterInit();
@@ -143,7 +143,7 @@ void InGameManager::StartGame(std::shared_ptr<const TStage> stage) {
     _battleMode->OnStart(stage).Forget();
 
     if (stage->type == eStageType::ELITE) MissionConditionManager::ReportMission(eMissionType::CHALLENGE_ELITE, 1);
-    SoundManager::Inst()->PlayBGM(BattleModeBase::MusicOf(stage->type));
+    SoundManager::PlayBGM(BattleModeBase::MusicOf(stage->type));
 
     const Ref<LogManager> log = LogManager::Inst();
     log->STAGE_START(stage->level, static_cast<int>(stage->type));
@@ -183,8 +183,8 @@ void InGameManager::SetUpBackground(eStageType type) {
 void InGameManager::Dispose() {
     framework::ManagerController::Inst()->Remove(this);
     _isInitialized = false;
-    if (const Ref<DamageTextManager> texts = DamageTextManager::Inst()) texts->DespawnAll();
-    if (const Ref<FxManager> effects = FxManager::Inst()) effects->Flush(eLayerLevel::DEEP);
+    DamageTextManager::DespawnAll();
+    FxManager::Flush(FxManager::DEEP);
     if (_battleMode) _battleMode->OnDispose();
     EnemySpawnManager::Inst()->Clear();
     TowerSpawnManager::Inst()->Clear();
@@ -321,10 +321,10 @@ void InGameManager::AddEnemyToolTipQueue(int enemyUid) {
     if (!content.IsNewEnemy(enemyUid)) return;
     const TEnemy* row = Facade::Spec()->TEnemy().Get(base::Format("enemy_{0}", enemyUid));
     const Ref<InGameUIManager> hud = InGameUIManager::Inst();
-    if (!row || !row->isShowToolTip || !hud || !hud->MonsterTooltip) return;
+    if (!row || !row->isShowToolTip || !hud || !hud->MonsterTooltip()) return;
 
     content.MarkEnemyRuntimeShown(enemyUid);
-    hud->MonsterTooltip->Enqueue(enemyUid);
+    hud->MonsterTooltip()->Enqueue(enemyUid);
 }
 
 }  // namespace game

@@ -23,7 +23,8 @@ constexpr float kEndlessBeam = 1000.f;
 
 base::Rect CameraBoundsAnchor::ScreenBounds() {
     const Ref<CameraManager> camera = CameraManager::Inst();
-    return {{camera->screenLeftEdgeX, camera->screenBottomEdgeY}, {camera->screenRigthEdgeX, camera->screenTopEdgeY}};
+    return {{camera->screenLeftEdgeX(), camera->screenBottomEdgeY()},
+            {camera->screenRigthEdgeX(), camera->screenTopEdgeY()}};
 }
 
 float CameraBoundsAnchor::EffectiveTop() {

@@ -11,8 +11,8 @@
 #include "game/battle_ui/fx_manager.h"
 #include "game/helpers/facade.h"
 #include "game/projectiles/missile_base.h"
+#include "game/save/pd_manager.h"
 #include "game/save/player_data.h"
-#include "game/save/player_model.h"
 #include "game/save/player_skin.h"
 
 namespace game {
@@ -85,7 +85,7 @@ void MissileSkinSlot::SpawnHitFx(Vec2 position, eFx fallback) const {
 }
 
 void MissileSkinProvider::Prepare() {
-    const int skinId = Facade::Player->Data()->WeaponSkin->GetEquippedSkinId();
+    const int skinId = PDManager::Data().WeaponSkin->GetEquippedSkinId();
     if (skinId != Prepared().skinId) LoadSkin(skinId);
 }
 

@@ -9,11 +9,11 @@
 #include "game/battle/stats/stat_helper.h"
 #include "game/battle/units/dome.h"
 #include "game/battle_ui/fx_manager.h"
-#include "game/battle_ui/ui_in_game_top.h"
+#include "game/battle_ui/hud/ui_in_game_top.h"
 #include "game/enemies/enemy.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/projectiles/detectors.h"
-#include "game/projectiles/missile_dome.h"
+#include "game/projectiles/dome_hero/dome_missiles.h"
 #include "game/shell/sound_manager.h"
 
 namespace game {
@@ -167,7 +167,7 @@ void DomeSkills::TrySkinSkillTempest() {
 void DomeSkills::UpdateSkinSkillShield() {
     if (!IsReady(eStat::DOME_SKILL_SHIELD)) return;
     const Ref<InGameUIManager> hud = InGameUIManager::Inst();
-    if (!hud || !hud->UIInGameTop || hud->UIInGameTop->GameTime() < _shieldNextFireSec) return;
+    if (!hud || !hud->UIInGameTop() || hud->UIInGameTop()->GameTime() < _shieldNextFireSec) return;
 
     if (const Ref<HPSliderView> bar = DomeHealthBar()) {
         bar->SetShield(SMART_SHIELD_KEY,
@@ -175,8 +175,8 @@ void DomeSkills::UpdateSkinSkillShield() {
     }
     const bool isFirstShield = _shieldNextFireSec == 0;
     if (!isFirstShield) {
-        FxManager::Inst()->SpawnAuto(eFx::FX_Dome_SmartShield, Position(), eLayerLevel::SHALLOW);
-        SoundManager::Inst()->PlaySFX("SFX_Dome_Init");
+        FxManager::SpawnAuto(eFx::FX_Dome_SmartShield, Position());
+        SoundManager::PlaySFX("SFX_Dome_Init");
     }
     _shieldNextFireSec += std::max(Stat(eStat::DOME_SKILL_SHIELD_COOLDOWN), kLeastShieldCooldown);
 }
@@ -199,9 +199,9 @@ void DomeSkills::AccumulateReviveDamage(double damage) {
     _revive.healRemainSec = stillToHeal + seconds;
     _revive.healTicksLeft += base::FloorToInt(seconds);
     _revive.healTickTimer = 0;
-    _revive.fx = FxManager::Inst()->Spawn(eFx::FX_Dome_Heal, Position(), _revive.healRemainSec, eLayerLevel::SHALLOW);
+    _revive.fx = FxManager::Spawn(eFx::FX_Dome_Heal, Position(), _revive.healRemainSec);
     _revive.fxSerial = _revive.fx ? _revive.fx->SpawnSerial() : 0;
-    SoundManager::Inst()->PlaySFX("SFX_Dome_Heal");
+    SoundManager::PlaySFX("SFX_Dome_Heal");
     ConsumeReviveHealTick();
 }
 
@@ -224,7 +224,7 @@ void DomeSkills::ConsumeReviveHealTick() {
 
 void DomeSkills::StopRevive() {
     const Ref<Node> fx = std::exchange(_revive.fx, {});
-    if (fx && fx->IsSpawned() && fx->SpawnSerial() == _revive.fxSerial) FxManager::Inst()->Despawn(fx);
+    if (fx && fx->IsSpawned() && fx->SpawnSerial() == _revive.fxSerial) FxManager::Despawn(fx);
     _revive.healRemainSec = 0;
 }
 

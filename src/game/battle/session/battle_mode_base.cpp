@@ -17,7 +17,7 @@
 #include "game/battle/units/master_tower.h"
 #include "game/battle/waves/enemy_spawner.h"
 #include "game/battle_ui/camera_manager.h"
-#include "game/battle_ui/in_game_ui_manager.h"
+#include "game/battle_ui/hud/in_game_ui_manager.h"
 #include "game/gamedata/localize.h"
 #include "game/gamedata/rows/enemy_rows.h"
 #include "game/gamedata/rows/tower_rows.h"
@@ -28,8 +28,8 @@
 #include "game/save/player_model.h"
 #include "game/save/player_tower.h"
 #include "game/shell/sound_manager.h"
-#include "game/shell/toasts/popup_boss_toast.h"
 #include "game/shell/toasts/toast_manager.h"
+#include "game/shell/toasts/toasts.h"
 
 namespace game {
 namespace {
@@ -209,7 +209,7 @@ void BattleModeBase::SpawnDome() {
     if (!_dome) return kiv::LogErrorFormat("[BattleMode] 돔 생성 실패: {0}", row.id);
 
     if (_dome->ZoneRefPoint()) {
-        CameraManager::Inst()->RegisterZoneRefPoint(_dome->ZoneRefPoint());
+        CameraManager::RegisterZoneRefPoint(_dome->ZoneRefPoint());
     } else {
         kiv::LogWarning("[BattleMode] Dome.ZoneRefPoint 미설정 — 거리 보정 비활성화");
     }
@@ -294,7 +294,7 @@ void BattleModeBase::PoseForOpening() {
     _masterTower->PlayIdleAnimation();
     _character->PlayIdleNoGunAnimation();
     _dome->SetActive(false);
-    CameraManager::Inst()->ApplyStartZoomInInstantly();
+    CameraManager::ApplyStartZoomInInstantly();
 }
 
 engine::Task<> BattleModeBase::PlayStartCameraEffect() {
@@ -309,36 +309,38 @@ engine::Task<> BattleModeBase::PlayStartCameraEffect() {
     dome->SetActive(true);
     dome->SetLocalScale(0.f);
     engine::Tween::Scale(dome, fullSize, kDomeGrowSeconds).WithEase(engine::Ease::OutElastic);
-    SoundManager::Inst()->PlaySFX("SFX_Dome_Init");
+    SoundManager::PlaySFX("SFX_Dome_Init");
     _dome->OnBattleStart();
     co_await engine::Delay(kCloseUpSeconds);
     if (_disposed) co_return;
 
     InGameUIManager::Inst()->ShowWithEnterAnimation();
-    co_await CameraManager::Inst()->ResetStartZoomCameraEffect();
+    co_await CameraManager::ResetStartZoomCameraEffect();
     if (!_disposed) Character::IsInputBlocked = false;
 }
 
 void BattleModeBase::OnWaveStart(int /*waveIndex*/, const TWave& wave) {
-    ShowWaveToast(wave, HasBoss(wave) ? eBossToastBg::BOSS : eBossToastBg::NORMAL);
+    ShowWaveToast(wave, /*isGameStart=*/false);
 }
 
-bool BattleModeBase::ShowWaveToast(const TWave& wave, eBossToastBg background) {
+bool BattleModeBase::ShowWaveToast(const TWave& wave, bool isGameStart) {
     if (wave.tt < 0) return false;
-    if (const auto toast = ToastManager::Inst()->Show(eToastType::BOSS).As<PopupBossToast>()) {
+    using enum PopupBossToast::eBossToastBg;
+    const auto background = isGameStart ? GAME_START : (HasBoss(wave) ? BOSS : NORMAL);
+    if (const auto toast = ToastManager::Show<PopupBossToast>()) {
         toast->SetData(Localize(base::Format("InGameToastPopup_{0}", wave.tt)), background, kToastSeconds);
     }
     return true;
 }
 
 void BattleModeBase::OnBossSpawnBG() {
-    SoundManager::Inst()->PlayBGM("BGM_Boss");
+    SoundManager::PlayBGM("BGM_Boss");
     if (!std::exchange(_isSunsetToNightPlayed, true)) TriggerBackground("SunsetToNight");
 }
 
 void BattleModeBase::OnBossDeSpawnBG() {
     if (std::exchange(_isSunsetToNightPlayed, false)) TriggerBackground("NightToSunset");
-    if (!IsOver()) SoundManager::Inst()->PlayBGM(MusicOf(Facade::CurrentStageType));
+    if (!IsOver()) SoundManager::PlayBGM(MusicOf(Facade::CurrentStageType));
 }
 
 }  // namespace game

@@ -21,7 +21,6 @@ class Dome;
 class Enemy;
 class EnemySpawner;
 class MasterTower;
-enum class eBossToastBg;
 enum class ePopupType;
 struct TStage;
 struct TWave;
@@ -95,7 +94,7 @@ protected:
     void PoseForOpening();
     engine::Task<> PlayStartCameraEffect();
     /// False for a wave that has no toast.
-    static bool ShowWaveToast(const TWave& wave, eBossToastBg background);
+    static bool ShowWaveToast(const TWave& wave, bool isGameStart);
     void EnqueueStageStartCardSelect();
     engine::Task<> WaitForCardChoices();
 

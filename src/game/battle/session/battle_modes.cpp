@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/battle/waves/enemy_spawner.h"
-#include "game/battle_ui/in_game_ui_manager.h"
+#include "game/battle_ui/hud/in_game_ui_manager.h"
 #include "game/economy/passes/player_pass.h"
 #include "game/gamedata/rows/stage_rows.h"
 #include "game/gamedata/spec_call.h"
@@ -14,7 +14,6 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_content.h"
 #include "game/shell/popups/popup_type.h"
-#include "game/shell/toasts/popup_boss_toast.h"
 
 namespace game {
 namespace {
@@ -48,7 +47,7 @@ engine::Task<> BattleModeElite::OnStart(std::shared_ptr<const TStage> stage) {
     co_await WaitForCardChoices();
     if (IsDisposed()) co_return;
 
-    if (!stage->waves.empty() && ShowWaveToast(stage->waves.front(), eBossToastBg::GAME_START)) {
+    if (!stage->waves.empty() && ShowWaveToast(stage->waves.front(), /*isGameStart=*/true)) {
         co_await engine::DelayReal(kEliteToastSeconds);
     }
     if (!IsDisposed()) StageSetting();

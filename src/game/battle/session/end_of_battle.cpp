@@ -10,8 +10,8 @@
 #include "game/battle/session/battle_mode_base.h"
 #include "game/battle/units/dome.h"
 #include "game/battle/waves/enemy_spawner.h"
-#include "game/battle_ui/popup_in_game_shield_dun_geon_result.h"
-#include "game/battle_ui/popup_stage_clear.h"
+#include "game/battle_ui/popups/popup_in_game_shield_dungeon_result.h"
+#include "game/battle_ui/popups/popup_stage_clear.h"
 #include "game/gamedata/rows/stage_rows.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/gamedata/spec_extension.h"
@@ -21,7 +21,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_info.h"
 #include "game/save/player_stage.h"
-#include "game/screens/review_trigger.h"
+#include "game/screens/review/review_trigger.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/social/leaderboard_system.h"
 #include "game/social/store_achievement_manager.h"
@@ -41,7 +41,7 @@ struct InGameManager::Outcome {
 
 namespace {
 
-void ReportAchievement(eAchievementCondition condition) {
+void ReportAchievement(eConditionType condition) {
     StoreAchievementManager::Inst()->Report(condition);
 }
 
@@ -51,7 +51,7 @@ void AdvanceProgress(eStageType type, int level) {
     switch (type) {
         case eStageType::SHIELD_DUNGEON:
             reached.AdvanceShieldDungeonStage(next);
-            LeaderboardSystem::Inst()->SubmitShieldDungeonClearScoreAsync().Forget();
+            LeaderboardSystem::SubmitShieldDungeonClearScoreAsync().Forget();
             break;
         case eStageType::EQUIP_DUNGEON: reached.AdvanceEquipDungeonStage(next); break;
         case eStageType::ELITE:
@@ -61,8 +61,8 @@ void AdvanceProgress(eStageType type, int level) {
         default:
             reached.AdvanceNormalStage(next);
             MissionConditionManager::ReportMission(eMissionType::CLEAR_NORMAL, 1);
-            ReportAchievement(eAchievementCondition::Stage);
-            LeaderboardSystem::Inst()->SubmitStageClearScoreAsync().Forget();
+            ReportAchievement(eConditionType::Stage);
+            LeaderboardSystem::SubmitStageClearScoreAsync().Forget();
             LogManager::Inst()->ProgressOnStageClear(level, type == eStageType::NORMAL);
     }
 }
@@ -99,10 +99,10 @@ void InGameManager::EndGame(bool isWin, bool isExit) {
         RecordWin(outcome);
     } else {
         PDManager::Data().Info->AddGameLoseCount(1);
-        ReportAchievement(eAchievementCondition::GameLose);
+        ReportAchievement(eConditionType::GameLose);
     }
-    ReportAchievement(eAchievementCondition::KillEnemy);
-    ReportAchievement(eAchievementCondition::KillBoss);
+    ReportAchievement(eConditionType::KillEnemy);
+    ReportAchievement(eConditionType::KillBoss);
     IsGameEnded = true;
 
     ShowResult(outcome);
@@ -151,11 +151,11 @@ void InGameManager::ShowResult(const Outcome& outcome) {
     const auto fill = [&](auto popup) {
         if (popup) popup->SetStageResult(outcome.isWin, outcome.hpPercent, rewards);
     };
-    const Ref<PopupManager> popups = PopupManager::Inst();
     if (outcome.type == eStageType::SHIELD_DUNGEON) {
-        fill(popups->Show(ePopupType::SHIELD_DUNGEON_RESULT).As<PopupInGameShieldDunGeonResult>());
+        fill(PopupManager::Show(ePopupType::SHIELD_DUNGEON_RESULT).As<PopupInGameShieldDunGeonResult>());
     } else {
-        fill(popups->Show(outcome.isWin ? ePopupType::STAGE_CLEAR : ePopupType::STAGE_FAIL).As<PopupStageClear>());
+        fill(
+            PopupManager::Show(outcome.isWin ? ePopupType::STAGE_CLEAR : ePopupType::STAGE_FAIL).As<PopupStageClear>());
     }
 }
 

@@ -9,7 +9,7 @@
 #include "game/battle/units/character.h"
 #include "game/battle/units/dome.h"
 #include "game/battle/waves/enemy_spawner.h"
-#include "game/battle_ui/popup_ability_card_choice.h"
+#include "game/battle_ui/popups/popup_ability_card_choice.h"
 #include "game/enemies/enemy.h"
 #include "game/helpers/facade.h"
 #include "game/save/player_model.h"
@@ -126,7 +126,7 @@ engine::Task<> BattleModeBase::ProcessPopupQueue() {
 
     for (bool isFirst = true; !_abilityPopupQueue.empty(); isFirst = false) {
         if (!isFirst) co_await engine::DelayReal(kPauseBetweenPopups);
-        co_await engine::WaitUntil([this] { return IsOver() || PopupManager::Inst()->StackCount() == 0; });
+        co_await engine::WaitUntil([this] { return IsOver() || PopupManager::StackCount() == 0; });
         if (IsOver()) co_return ClearAbilityPopupQueues();
 
         const QueuedPopup next = _abilityPopupQueue.front();
@@ -142,7 +142,7 @@ engine::Task<> BattleModeBase::ShowCardPopup(QueuedPopup entry) {
     });
 
     PopupAbilityCardChoice::StageStartChoiceCount = entry.choiceCount;
-    const Ref<PopupBase> popup = PopupManager::Inst()->Show(entry.type);
+    const Ref<PopupBase> popup = PopupManager::Show(entry.type);
     co_await engine::WaitUntil([this, popup] { return _disposed || !popup || !popup->IsActiveSelf(); });
 }
 
@@ -155,8 +155,8 @@ void BattleModeBase::EndIfComplete() {
 
 engine::Task<> BattleModeBase::PlayLastKillEffect() {
     InGameManager::Inst()->MarkGameEnded();
-    SoundManager::Inst()->StopBGM();
-    SoundManager::Inst()->PlaySFX("SFX_StageFinalAttack");
+    SoundManager::StopBGM();
+    SoundManager::PlaySFX("SFX_StageFinalAttack");
     SetSlowMotion(kSlowMotionScale);
     co_await engine::DelayReal(kSlowMotionSeconds);
     if (_disposed) co_return;

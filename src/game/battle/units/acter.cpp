@@ -169,7 +169,7 @@ Ref<EnemySpawner> Acter::Spawner() {
 
 void Acter::SetTargetEnemy(Ref<Enemy> enemy) {
     _targetEnemy = enemy;
-    _targetReceipt = enemy ? enemy->Receipt : nullptr;
+    _targetReceipt = enemy ? enemy->Receipt() : nullptr;
 }
 
 bool Acter::IsTargetAlive() const {

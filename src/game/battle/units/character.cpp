@@ -9,13 +9,14 @@
 #include "game/battle/in_game_manager.h"
 #include "game/battle/units/hero_charge_mode_slider.h"
 #include "game/battle_ui/camera_manager.h"
+#include "game/battle_ui/effects/small_components.h"
 #include "game/battle_ui/fx_manager.h"
 #include "game/battle_ui/unit_anim_module.h"
 #include "game/enemies/enemy.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/gamedata/spec_call.h"
 #include "game/helpers/facade.h"
-#include "game/projectiles/non_target_missile.h"
+#include "game/projectiles/flight_kinds.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_skin.h"
 #include "game/shell/sound_manager.h"
@@ -175,7 +176,7 @@ void Character::UpdateTargeting() {
         AimAutomatically();
         return;
     }
-    const Ref<engine::Camera> camera = CameraManager::Inst()->MainCam();
+    const Ref<engine::Camera> camera = CameraManager::MainCam();
     FollowFinger(camera->WorldToViewportPoint(camera->CanvasToWorldPoint(input.PointerPosition())).x);
     LookUpward();
 }
@@ -209,9 +210,8 @@ void Character::FollowFinger(float fingerX) {
     if (phase != _manualPhase) EnterManualPhase(phase, fingerX);
     if (phase != eManualPhase::Moving) return;
 
-    const Ref<CameraManager> camera = CameraManager::Inst();
-    const float left = camera->screenLeftEdgeX() + _moveBoundaryPadding;
-    const float right = camera->screenRigthEdgeX() - _moveBoundaryPadding;
+    const float left = CameraManager::screenLeftEdgeX() + _moveBoundaryPadding;
+    const float right = CameraManager::screenRigthEdgeX() - _moveBoundaryPadding;
     const float x = _charStartWorldX + (fingerX - _dragStartNormX) * _dragMoveMultiplier * (right - left);
     SetPosition({base::Clamp(x, left, right), Position().y});
     if (!base::Approximately(step, 0.f)) SetFacingRight(step > 0);
@@ -276,8 +276,7 @@ void Character::MissileFire() {
 }
 
 void Character::EjectShell() {
-    const Ref<Node> shell =
-        FxManager::Inst()->Spawn(eFx::FX_EjectShell, _EjectShellTr->Position(), kShellLifetime, eLayerLevel::SHALLOW);
+    const Ref<Node> shell = FxManager::Spawn(eFx::FX_EjectShell, _EjectShellTr->Position(), kShellLifetime);
     if (const Ref<FlipObject> flip = shell ? shell->GetComponent<FlipObject>() : nullptr) {
         flip->SetXFlipObject(!_isFacingRight);
     }
@@ -343,7 +342,7 @@ void Character::EnterChargeMode() {
     _isChargeMode = true;
     _chargeEffect->SetActive(true);
     _ChargeSlider->StartDrain(DrainSeconds(), [this] { return _isAttackingActive; }, [this] { ExitChargeMode(); });
-    SoundManager::Inst()->PlaySFX("SFX_ChangeMode");
+    SoundManager::PlaySFX("SFX_ChangeMode");
 }
 
 void Character::ExitChargeMode() {

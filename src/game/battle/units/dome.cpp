@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/binder.h"
-#include "engine/scene/templates.h"
 #include "framework/module/time_system.h"
 #include "framework/utils/kiv.h"
 #include "game/battle/dome/dome_hud.h"
@@ -51,16 +50,16 @@ double PlaySeconds() {
 }
 
 void ShowStatus(std::string_view key, Vec2 hitPoint) {
-    DamageTextManager::Inst()->CreateStatusText(Localize(key), hitPoint + kTextOffset, kStatusTextSeconds);
+    DamageTextManager::CreateStatusText(Localize(key), hitPoint + kTextOffset, kStatusTextSeconds);
 }
 
-engine::Task<const engine::Template*> LoadSkinPrefabSafe(int skinId) {
+engine::Task<ResourceManager::Prefab> LoadSkinPrefabSafe(int skinId) {
     try {
         co_return co_await ResourceManager::GetPrefabAsync(base::Format("DomeSkin_{0}", skinId));
     } catch (const std::exception& error) {
         kiv::LogErrorFormat("[Dome] 스킨 프리팹 로드 예외 — DomeSkin_{0}: {1}", skinId, error.what());
     }
-    co_return nullptr;
+    co_return {};
 }
 
 }  // namespace
@@ -192,7 +191,7 @@ void Dome::TakeDamage(double amount, Vec2 hitPoint) {
     } else {
         DamageData shown(lost);
         shown.damageTextType = eDamageTextType::HIT;
-        DamageTextManager::Inst()->CreateDamageText(shown, hitPoint + kTextOffset);
+        DamageTextManager::CreateDamageText(shown, hitPoint + kTextOffset);
     }
 }
 
@@ -208,8 +207,7 @@ void Dome::TryTriggerLowHpImmune() {
 }
 
 void Dome::ShowImpact(Vec2 hitPoint) const {
-    if (const Ref<Node> ripple =
-            FxManager::Inst()->SpawnAuto(eFx::FX_Dome_01_Hit, DomeCenter(), eLayerLevel::SHALLOW)) {
+    if (const Ref<Node> ripple = FxManager::SpawnAuto(eFx::FX_Dome_01_Hit, DomeCenter())) {
         ripple->SetRotation(base::HeadingOf(hitPoint - DomeCenter()));
     }
 }
@@ -217,7 +215,7 @@ void Dome::ShowImpact(Vec2 hitPoint) const {
 void Dome::Flinch() {
     SettleSkin();
     engine::Tween::ShakeLocalPosition(_skinPos, _hitShakeStrength, kShakeSeconds);
-    SoundManager::Inst()->PlaySFX("SFX_Dome_Hit");
+    SoundManager::PlaySFX("SFX_Dome_Hit");
 }
 
 /// A shake that is stopped puts its node back.
@@ -233,7 +231,7 @@ double Dome::Heal(double amount) {
     const double added = _health - before;
     if (added > 0) {
         if (const Ref<HPSliderView> bar = DomeHealthBar()) bar->UpdateDomeHP(added);
-        DamageTextManager::Inst()->CreateHealText(added, Position(), eDamageTextType::HEAL_Dome);
+        DamageTextManager::CreateHealText(added, Position(), eDamageTextType::HEAL_Dome);
     }
     return added;
 }
@@ -264,17 +262,17 @@ engine::Task<> Dome::Death() {
     _skills->StopRevive();
     InGameManager::Inst()->MarkGameEnded();
     framework::TimeSystem::Inst()->SetTimeScale(framework::eTimeScale::BATTLE_STATE, 0);
-    SoundManager::Inst()->PlaySFX("SFX_DomeBreak");
-    SoundManager::Inst()->StopBGM();
+    SoundManager::PlaySFX("SFX_DomeBreak");
+    SoundManager::StopBGM();
     _domeCollider->SetEnabled(false);
 
-    co_await CameraManager::Inst()->PlayEarthquakeShake();
+    co_await CameraManager::PlayEarthquakeShake();
     if (wasLeft()) co_return;
-    co_await CameraManager::Inst()->PlayStartZoomInOverTime(kDeathZoomSeconds);
+    co_await CameraManager::PlayStartZoomInOverTime(kDeathZoomSeconds);
     if (wasLeft()) co_return;
 
     if (_skin && _skin->CanPlayDestroy()) {
-        SoundManager::Inst()->PlaySFX("SFX_Dome_Death");
+        SoundManager::PlaySFX("SFX_Dome_Death");
         _skin->PlayDestroy();
     } else {
         EndDeathAnimation();
@@ -299,7 +297,7 @@ engine::Task<> Dome::LoadSkinAsync() {
     if (token != _skinLoadToken) co_return;
 
     if (prefab) {
-        ShowSkin(engine::Instantiate(*prefab, _skinPos), skinId);
+        ShowSkin(prefab.Instantiate(_skinPos), skinId);
     } else {
         kiv::LogErrorFormat("[Dome] 스킨 프리팹 로드 실패 — DomeSkin_{0} + 폴백 DomeSkin_0 모두 실패", skinId);
     }

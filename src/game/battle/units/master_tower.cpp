@@ -36,10 +36,8 @@ void MasterTower::Init(TowerReceiptPtr receipt) {
 
 void MasterTower::Start() {
     _baseY = Position().y;
-    if (const Ref<CameraManager> camera = CameraManager::Inst()) {
-        _screenBoundsMinX = camera->screenLeftEdgeX() + _moveBoundaryPadding;
-        _screenBoundsMaxX = camera->screenRigthEdgeX() - _moveBoundaryPadding;
-    }
+    _screenBoundsMinX = CameraManager::screenLeftEdgeX() + _moveBoundaryPadding;
+    _screenBoundsMaxX = CameraManager::screenRigthEdgeX() - _moveBoundaryPadding;
 }
 
 void MasterTower::InitAnim() {

@@ -79,15 +79,14 @@ void EnemySpawner::RegisterSplitEnemy(Ref<Enemy> enemy, bool markAsExtra) {
 
 void EnemySpawner::ApplyRunModifiers(Enemy& enemy, bool applyHpDirect) const {
     enemy.ApplyGimmickStats(_gimmickEnemyStatTypes, _gimmickEnemyStatValues);
-    enemy.ShieldDungeonBuff->Apply(_shieldDungeonBuffs, applyHpDirect);
+    enemy.ShieldDungeonBuff().Apply(_shieldDungeonBuffs, applyHpDirect);
 }
 
 void EnemySpawner::ApplyWaveStyleSpawnPosition(Ref<Enemy> enemy) {
     if (!enemy) return;
     if (const std::optional<Vec2> own = enemy->TryGetCustomSpawnPosition()) return enemy->SetPosition(*own);
 
-    const Ref<CameraManager> camera = CameraManager::Inst();
-    const Lane lane(camera->screenLeftEdgeX(), camera->screenRigthEdgeX(), *enemy);
+    const Lane lane(CameraManager::screenLeftEdgeX(), CameraManager::screenRigthEdgeX(), *enemy);
     if (_activeSpawnPointGroup) {
         const Vec2 point = _activeSpawnPointGroup->GetNextSpawnPosition();
         enemy->SetPosition({lane.Contains(point.x) ? point.x : lane.RandomX(), point.y});
@@ -98,17 +97,16 @@ void EnemySpawner::ApplyWaveStyleSpawnPosition(Ref<Enemy> enemy) {
 
 Vec2 EnemySpawner::BossSpawnPosition(Ref<Enemy> enemy) const {
     const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>();
-    const Ref<CameraManager> camera = CameraManager::Inst();
     const float radius = enemy->ColliderRadius();
-    float left = camera->screenLeftEdgeX();
-    float right = camera->screenRigthEdgeX();
+    float left = CameraManager::screenLeftEdgeX();
+    float right = CameraManager::screenRigthEdgeX();
     if (!boss) return {Lane(left, right, *enemy).RandomX(), GetSafeSpawnY(0, radius, kSpawnYOffset)};
 
     float y = GetSafeSpawnY(0, radius, boss->SpawnYOffset());
     if (boss->SpawnAtPostEffectPosition()) {
-        left = camera->GetPostPullBackEffectLeftEdgeX();
-        right = camera->GetPostPullBackEffectRightEdgeX();
-        y = boss->SpawnYOffset() + radius + camera->GetPostPullBackEffectTopEdgeY();
+        left = CameraManager::GetPostPullBackEffectLeftEdgeX();
+        right = CameraManager::GetPostPullBackEffectRightEdgeX();
+        y = boss->SpawnYOffset() + radius + CameraManager::GetPostPullBackEffectTopEdgeY();
     }
     const float x = boss->UseFixedSpawnX() ? base::Lerp(left, right, (boss->SpawnXRatio() + 1) / 2)
                                            : Lane(left, right, *enemy).RandomX();
@@ -116,7 +114,7 @@ Vec2 EnemySpawner::BossSpawnPosition(Ref<Enemy> enemy) const {
 }
 
 float EnemySpawner::GetSafeSpawnY(float spawnY, float radius, float yOffset) {
-    const float top = CameraManager::Inst()->screenTopEdgeY();
+    const float top = CameraManager::screenTopEdgeY();
     return spawnY - radius < top ? top + radius + yOffset : spawnY;
 }
 

@@ -54,9 +54,8 @@ Vec2 PickSlot(int slotIndex, int slotCount, float padding) {
 }
 
 base::Rect ResolveBand(float padding) {
-    const Ref<CameraManager> camera = CameraManager::Inst();
-    base::Rect band{{camera->screenLeftEdgeX() + padding, camera->screenBottomEdgeY() + padding},
-                    {camera->screenRigthEdgeX() - padding, camera->screenTopEdgeY() - padding}};
+    base::Rect band{{CameraManager::screenLeftEdgeX() + padding, CameraManager::screenBottomEdgeY() + padding},
+                    {CameraManager::screenRigthEdgeX() - padding, CameraManager::screenTopEdgeY() - padding}};
     if (const Ref<Dome> dome = InGameManager::Inst()->Dome(); dome && dome->DomeRadius() > 0) {
         band.min.y = std::max(band.min.y, dome->DomeCenter().y + dome->DomeRadius() + padding);
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "framework/utils/kiv.h"
+#include "game/battle/in_game_manager.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,11 @@ void FlipObject::Bind(engine::Binder& binder) {
 }
 
 void FlipObject::OnEnable() {
-    // TODO: give the first object's particles InGameManager's EjectShellColliderArea as their floor.
+    const Ref<InGameManager> battle = InGameManager::Inst();
+    if (!battle || _flipAbleObj.empty()) return;
+    if (const auto shells = _flipAbleObj.front()->GetComponent<engine::ParticleSystem>()) {
+        shells->floor = battle->EjectShellColliderArea;
+    }
 }
 
 void FlipObject::SetFlipObject(bool isFacingRight) {
