@@ -35,7 +35,7 @@ void PlaySound::Bind(engine::Binder& binder) {
 }
 
 void PlaySound::OnEnable() {
-    _playing = SoundManager::Inst()->PlaySFX(_soundName);
+    _playing = SoundManager::PlaySFX(_soundName);
 }
 
 void PlaySound::OnDisable() {

@@ -6,9 +6,9 @@
 #include "engine/scene/binder.h"
 #include "game/battle/units/acter.h"
 #include "game/battle/waves/enemy_spawner.h"
+#include "game/battle_ui/camera_manager.h"
 #include "game/enemies/enemy.h"
 #include "game/projectiles/detectors.h"
-#include "game/projectiles/missile_helpers.h"
 
 namespace game {
 namespace {
@@ -86,7 +86,7 @@ void NonTargetMissile::SpendPierce() {
 }
 
 bool NonTargetMissile::ShouldDespawn() const {
-    return Position().y > CameraBoundsAnchor::EffectiveTop() || IsOutOfReach();
+    return Position().y > CameraManager::EffectiveScreenTopEdgeY() || IsOutOfReach();
 }
 
 bool NonTargetMissile::IsOutOfReach() const {

@@ -176,8 +176,10 @@ Damage MissileBase::GetDamage(HitRequest hit) {
     return damage;
 }
 
-void MissileBase::AddBuff(Damage& damage, eBuff kind, double argValue, double durationMult) const {
-    if (const TBuff* row = TBuff::GetFirstByType(kind)) damage.AddBuff(BuffData(row, _acter, argValue, durationMult));
+bool MissileBase::AddBuff(Damage& damage, eBuff kind, double argValue, double durationMult) const {
+    const TBuff* row = TBuff::GetFirstByType(kind);
+    if (row) damage.AddBuff(BuffData(row, _acter, argValue, durationMult));
+    return row != nullptr;
 }
 
 void MissileBase::AddBuffLasting(Damage& damage, eBuff kind, double seconds) const {
@@ -191,7 +193,8 @@ double MissileBase::ShareOfBuffDuration(eBuff kind, double seconds) {
 }
 
 void MissileBase::Inflict(Enemy& enemy, eBuff kind, double argValue) const {
-    if (const TBuff* row = TBuff::GetFirstByType(kind)) enemy.BuffModule().RegisterBuff(BuffData(row, _acter, argValue));
+    if (const TBuff* row = TBuff::GetFirstByType(kind))
+        enemy.BuffModule().RegisterBuff(BuffData(row, _acter, argValue));
 }
 
 const DamageableList& MissileBase::Detect(Ref<IDetector> detector) {

@@ -1,6 +1,6 @@
-// Everything that the player's side sends out: shots, lasers, zones, mines and drones. A projectile comes from the pool,
-// is placed, and is started with Init. The base gives it its unit, target and tuning row, and builds its hits; how it
-// moves is in flight_kinds.h.
+// Everything that the player's side sends out: shots, lasers, zones, mines and drones. A projectile comes from the
+// pool, is placed, and is started with Init. The base gives it its unit, target and tuning row, and builds its hits;
+// how it moves is in flight_kinds.h.
 //
 // A killing hit calls Kill and parks the enemy far off screen before it returns, so take an enemy's position first.
 #pragma once
@@ -124,8 +124,8 @@ protected:
     bool RollCard(eStat card) const;
     /// The card's value as a whole number, and 0 unless the unit has the card itself.
     int CardCount(eStat card) const;
-    /// The first buff row of the kind, if there is one.
-    void AddBuff(Damage& damage, eBuff kind, double argValue = 1, double durationMult = 1) const;
+    /// The first buff row of the kind. False when there is none.
+    bool AddBuff(Damage& damage, eBuff kind, double argValue = 1, double durationMult = 1) const;
     /// The same, for so many seconds instead of the row's own.
     void AddBuffLasting(Damage& damage, eBuff kind, double seconds) const;
     /// What so many more seconds add to the duration factor of the buff.

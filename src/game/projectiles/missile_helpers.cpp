@@ -21,19 +21,9 @@ constexpr float kEndlessBeam = 1000.f;
 
 }  // namespace
 
-base::Rect CameraBoundsAnchor::ScreenBounds() {
-    const Ref<CameraManager> camera = CameraManager::Inst();
-    return {{camera->screenLeftEdgeX(), camera->screenBottomEdgeY()},
-            {camera->screenRigthEdgeX(), camera->screenTopEdgeY()}};
-}
-
-float CameraBoundsAnchor::EffectiveTop() {
-    return CameraManager::Inst()->EffectiveScreenTopEdgeY();
-}
-
 BeamEnd CameraBoundsAnchor::ResolveDirectionalEndPoint(Vec2 origin, Vec2 dir) {
-    const base::Rect screen = ScreenBounds();
-    const float top = EffectiveTop();
+    const base::Rect screen = CameraManager::View();
+    const float top = CameraManager::EffectiveScreenTopEdgeY();
     return ResolveDirectionalEndPoint(origin, dir, {{screen.min.x, top - screen.Height()}, {screen.max.x, top}});
 }
 

@@ -18,10 +18,6 @@ struct BeamEnd {
 };
 
 namespace CameraBoundsAnchor {
-/// What the battle's camera shows now.
-base::Rect ScreenBounds();
-/// The height at which shots and beams end.
-float EffectiveTop();
 /// Where a ray leaves what the camera shows.
 BeamEnd ResolveDirectionalEndPoint(Vec2 origin, Vec2 dir);
 BeamEnd ResolveDirectionalEndPoint(Vec2 origin, Vec2 dir, const base::Rect& view);

@@ -1,5 +1,5 @@
-// The look of the hero's bullets under the equipped weapon skin. A skin may bring a template "Missile_Visual_<skin>_<kind>"
-// for each kind of bullet; a kind without one keeps its default look.
+// The look of the hero's bullets under the equipped weapon skin. A skin may bring a template
+// "Missile_Visual_<skin>_<kind>" for each kind of bullet; a kind without one keeps its default look.
 #pragma once
 
 #include <span>

@@ -3,6 +3,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/scene/binder.h"
 #include "game/battle/units/character.h"
+#include "game/battle_ui/camera_manager.h"
 #include "game/battle_ui/fx_manager.h"
 #include "game/enemies/enemy.h"
 #include "game/gamedata/rows/tower_rows.h"
@@ -73,7 +74,7 @@ void Missile_Hero::Update() {
 }
 
 bool Missile_Hero::IsOutsideScreen(Vec2 pos) {
-    const base::Rect screen = CameraBoundsAnchor::ScreenBounds();
+    const base::Rect screen = CameraManager::View();
     return !base::Rect{screen.min - kScreenMargin, screen.max + kScreenMargin}.Contains(pos);
 }
 

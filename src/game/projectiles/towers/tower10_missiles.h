@@ -1,5 +1,5 @@
-// The railgun of the tenth tower. Its slug does no harm itself: every hit is an icy explosion, to which cards add fields,
-// bolts, beams and drones. Other towers borrow the field, the bolt and the storm.
+// The railgun of the tenth tower. Its slug does no harm itself: every hit is an icy explosion, to which cards add
+// fields, bolts, beams and drones. Other towers borrow the field, the bolt and the storm.
 #pragma once
 
 #include "engine/scene/pool.h"

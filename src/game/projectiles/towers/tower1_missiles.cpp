@@ -60,7 +60,8 @@ void Missile_Tower1_Base::Attack(Ref<IDamageable> target) {
     if (_acter->StatContains(eStat::T_1002_APPLY_PHYS_PENETRATION)) AddBuff(damage, eBuff::PHYSICAL_PENETRATION);
     const Vec2 place = HitWithFx(*target, damage, eFx::FX_Shuriken_Unit_Hit);
 
-    if (target->Entity() && RollCard(eStat::T_1002_HIT_SPAWN_DOOM_LASER_PCT)) Launch(Missile_Tower3_3::kTemplate, place);
+    if (target->Entity() && RollCard(eStat::T_1002_HIT_SPAWN_DOOM_LASER_PCT))
+        Launch(Missile_Tower3_3::kTemplate, place);
     OnHit();
     if (!std::exchange(_hasSplit, true)) OnFirstHitSplit(target);
     SpendPierce();

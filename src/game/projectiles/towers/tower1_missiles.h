@@ -1,5 +1,5 @@
-// The blades of the first tower. A blade cuts through what it meets, splits into a fan of smaller ones on its first hit,
-// and with the right cards bounces off the walls.
+// The blades of the first tower. A blade cuts through what it meets, splits into a fan of smaller ones on its first
+// hit, and with the right cards bounces off the walls.
 #pragma once
 
 #include <optional>

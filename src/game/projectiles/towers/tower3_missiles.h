@@ -47,14 +47,10 @@ private:
 /// its parent ends, also while the camera moves, and is stopped by the dome as well. A link's end takes the rest along.
 class ChainLaser : public LaserBeam {
 public:
-    using LaserBeam::Init;
-
     void Bind(engine::Binder& binder) override;
-    void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    void LateUpdate() override { Follow(); }
     void OnDisable() override;
-    void Init(Ref<Acter> acter, Ref<Enemy> target) override;
     void Attack(Ref<IDamageable>) final;
     void DespawnSelf() override;
 
@@ -91,11 +87,10 @@ private:
     BeamEnd ResolveEndPoint() const;
     void Follow();
     void TryReflect();
-    void Trigger(std::string_view trigger);
 
     Ref<BoxDetector> _box;
     Ref<engine::Animator> _animator;
-    /// Drawn one unit long, and stretched along the beam.
+    /// Drawn one unit long, and stretched along the beam. The effects at the two ends are among the beam's effects.
     Ref<Node> _laserVisualRoot;
     Ref<Node> _fxStartPoint;
     Ref<Node> _fxEndPoint;
@@ -122,7 +117,7 @@ private:
     Reflection GetReflection() const override { return {eStat::T_1004_MAIN_LASER_REFLECT_ADD, "Tower3_Missile_5"}; }
     void Strike(const DamageableList& victims) override;
     Damage DamageFor(IDamageable& victim);
-    void TryBranchBeam(Ref<Enemy> struck);
+    void TryBranchBeam(Ref<Enemy> struck, Vec2 place);
 
     std::vector<engine::SpawnRef<Missile_Tower4>> _branchBeams;
 };
@@ -167,7 +162,7 @@ public:
     using LaserBeam::Init;
 
     void Bind(engine::Binder& binder) override;
-    void Update() override;
+    void LateUpdate() override;
     void Init(Ref<Acter> acter, Ref<Enemy> target) override;
     void Attack(Ref<IDamageable>) override;
 

@@ -44,6 +44,7 @@ private:
         engine::RoutineHandle shrink;
     };
 
+    const DamageableList& DetectInMouth();
     void HoldNewEnemies();
     void CleanupDeadHeld();
     void GatherHeldEnemies();
