@@ -141,6 +141,11 @@ void SpecDataManager::InitLocalizeData(std::string_view data) {
     engine::TextKeys::Get().SetResolver([](const std::string& key) { return Localize(key); });
 }
 
+void SpecDataManager::ClearLocalizeData() {
+    _dicLocalize->clear();
+    _isInitLocalizeData = false;
+}
+
 bool SpecDataManager::HasLocalizeKey(std::string_view localKey) const {
     return _dicLocalize->contains(localKey);
 }

@@ -55,6 +55,7 @@ public:
 
     /// Adds the texts of a language payload. A key that is known keeps its text. Throws when it does not parse.
     void InitLocalizeData(std::string_view data);
+    void ClearLocalizeData();
     bool IsInitLocalizeData() const { return _isInitLocalizeData; }
     bool HasLocalizeKey(std::string_view localKey) const;
     /// The raw text in the current language: empty and logged for an unknown key, null where the language has none.

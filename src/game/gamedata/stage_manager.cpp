@@ -28,7 +28,7 @@ int StageManager::GetMax(std::span<const std::string> ids) {
 
 std::shared_ptr<TStage> StageManager::GetStage(eStageType type, int stageNum) const {
     const std::string levelId = std::to_string(stageNum);
-    const bool isOnline = NetClientManager::IsInstantiated() && NetClientManager::Inst()->HasLevelClient();
+    const bool isOnline = NetClientManager::IsInstanceCreated() && NetClientManager::Inst()->HasLevelClient();
     const std::optional<std::string> json =
         isOnline ? NetClientManager::Inst()->GetLevelDataFromCache(GetGroup(type), levelId)
                  : SpecDataResourceLoader::Level().GetLevelData(GetGroup(type), levelId);

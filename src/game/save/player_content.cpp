@@ -9,7 +9,7 @@
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/gamedata/spec_call.h"
 #include "game/helpers/facade.h"
-#include "game/lobby/shell/lobby_flow.h"
+#include "game/lobby/lobby_flow.h"
 #include "game/lobby/tutorial/tutorial_manager.h"
 #include "game/save/lookup.h"
 #include "game/save/notices.h"

@@ -1,35 +1,70 @@
 #include "game/session/net_client_manager.h"
 
-#include "game/gamedata/spec_databases.h"
+#include "api/auth_client.h"
+#include "api/driftmark_like_client.h"
+#include "api/driftmark_post_client.h"
+#include "api/leaderboard_client.h"
+#include "api/level_client.h"
+#include "api/lobby_client.h"
+#include "api/player_data_client.h"
+#include "api/post_client.h"
+#include "api/shop_client.h"
+#include "api/spec_client.h"
+#include "game/session/server_call.h"
+#include "game/shell/popups/popup_common.h"
+#include "platform/platform.h"
 
 namespace game {
+namespace {
 
-std::optional<std::string> NetClientManager::GetLevelDataFromCache(std::string_view group,
-                                                                   std::string_view levelId) const {
-    return RuntimeSpecDataCache::Level().GetLevelData(group, levelId, storage::SpecDataSource::All);
+using namespace server_call;
+
+/// Stands in for the reason when no answer came that could give one.
+constexpr std::string_view kNoAnswerCode = "Network";
+
+void ShowNetworkError(const std::string& code, const std::string& message) {
+    // A restart cancels the calls under way. That is nothing for the player to read about.
+    if (!NetClientManager::Instance().IsStarted()) return;
+    PopupCommon::ShowNetworkError(code.empty() && message.empty() ? std::string(kNoAnswerCode) : code, message);
 }
 
-engine::Task<std::optional<api::PlayerDataListResponse>> NetClientManager::LoadUserDataAsync(
-    std::vector<std::string> listKey) {
-    co_return (co_await PlayerData.value().ListAsync(listKey)).Response;
+}  // namespace
+
+bool NetClientManager::Initialize() {
+    const platform::Platform& platform = platform::Platform::Current();
+    backend::NetClientConfig config;
+    config.BaseUrl = backend::BackendSettings::Current().BaseUrl;
+    config.Store = CurrentStore;
+    config.BundleName = platform.PackageId();
+    config.Version = platform.AppVersion();
+    Startup(std::move(config));
+    return true;
 }
 
-engine::Task<backend::ApiResult<>> NetClientManager::SaveUserDataAsync(
-    base::OrderedMap<std::string, std::string> dicData, bool) {
-    api::PlayerDataSetRequest request;
-    request.PlayerDatas = std::move(dicData);
-    co_return co_await PlayerData.value().SetAsync(request);
+void NetClientManager::ForEachClient(const auto& visit) {
+    const auto visitAll = [&](auto&... clients) { (visit(clients), ...); };
+    visitAll(Auth, Driftmark_Like, Driftmark_Post, Leaderboard, Level, Lobby, PlayerData, Post, Shop, Spec);
 }
 
-engine::Task<backend::ApiResult<api::ShopPurchaseIapResult>> NetClientManager::PurchaseWithIapAsync(
-    std::string shopId, std::string receipt, std::string orderId, double currencyPrice, std::string currencyCode) {
-    api::ShopPurchaseWithIapRequest request;
-    request.ShopId = std::move(shopId);
-    request.Receipt = std::move(receipt);
-    request.OrderId = std::move(orderId);
-    request.CurrencyPrice = currencyPrice;
-    request.CurrencyCode = std::move(currencyCode);
-    co_return co_await Shop.value().PurchaseWithIapAsync(request);
+void NetClientManager::CreateClients(const backend::SharedConfig& internalConfig) {
+    ForEachClient(
+        [&]<class Client>(std::shared_ptr<Client>& client) { client = std::make_shared<Client>(internalConfig); });
+}
+
+void NetClientManager::ClearClients() {
+    ForEachClient([](auto& client) { client.reset(); });
+}
+
+void NetClientManager::ShowResponseError(const backend::ApiResult<>& apiResult) {
+    LogRed("[GrpcManager] ShowResponseError - Code: {0}, Message: {1}", ErrorTypeOf(apiResult), MessageOf(apiResult));
+    ShowNetworkError(ErrorTypeOf(apiResult), MessageOf(apiResult));
+}
+
+void NetClientManager::ShowExceptionError(const std::exception_ptr& exception) {
+    if (!exception) return;
+    const std::string message = engine::DescribeError(exception);
+    LogRed("[GrpcManager] ShowExceptionError - {0}", message);
+    ShowNetworkError("", message);
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include "game/support/server_player_test.h"
 
-#include "api/auth_client.h"
 #include "game/session/net_client_manager.h"
 #include "local_server/in_process_server.h"
-#include "support/backend_rig.h"
 
 namespace support {
 
@@ -28,16 +26,7 @@ bool ServerPlayerTest::Launch() {
 }
 
 void ServerPlayerTest::LogIn() {
-    auto& client = engine::Engine::Service<TestNetClient>();
-    client.Startup(TestNetClient::ConfigFor("http://local-server.invalid"));
-    api::AuthenticateRequest request;
-    request.AuthPlatformList.push_back({{}, "test-device", api::AuthPlatform::Guest});
-    const auto login = Await(client.Api<api::AuthClient>().AuthenticateAsync(request));
-
-    const auto session = game::NetClientManager::Inst();
-    session->SetNewUser(login.Response.value().IsNewUser);
-    session->PlayerData = client.Api<api::PlayerDataClient>();
-    session->Shop = client.Api<api::ShopClient>();
+    if (!Await(game::NetClientManager::Instance().InitializeAsync())) throw std::runtime_error("The login failed.");
 }
 
 }  // namespace support

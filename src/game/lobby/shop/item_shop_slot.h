@@ -10,6 +10,7 @@ namespace game {
 
 class ItemShopSlot : public engine::Component {
 public:
+    static void ClearScreenSessions() {}
     static void ClearScreenSession(std::string_view /*screen*/) {}
 };
 

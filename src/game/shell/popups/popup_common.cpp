@@ -19,6 +19,8 @@ constexpr std::pair<std::string_view, std::string_view> kBuiltInTexts[] = {
     {"Error_Title", "Something went wrong"},
     {"Error_Network", "The server cannot be reached. Check your connection and try again."},
     {"Error_Maintenance", "The server is under maintenance. Please come back a little later."},
+    {"Error_Game_Data", "The game's data could not be loaded. Check your connection and start the game again."},
+    {"Error_Start_Failed", "The game could not start. Your progress has not been touched."},
     {"Update_Title", "Update available"},
     {"Update_Force_Desc", "This version is no longer supported. Update the game to keep playing."},
     {"Update_Optional_Desc", "A new version of the game is out. Would you like to update now?"},
