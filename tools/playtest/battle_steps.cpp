@@ -103,7 +103,7 @@ const ScriptStep kSteps[] = {
      }},
     {"hold-fire", "Stops the hero until the next battle",
      [](Driver&, const Words&) { Unit("HERO")->BeginActivePhase(); }},
-    {"spawn UID [X] [Y] [HEALTH]", "Spawns an enemy as a wave would, or at a point of the world", SpawnAt},
+    {"enemy UID [X] [Y] [HEALTH]", "Spawns an enemy as a wave would, or at a point of the world", SpawnAt},
     {"kill-enemies", "Kills every enemy on the field", [](Driver&, const Words&) { KillAllEnemies(); }},
     {"hit-dome PERCENT", "Takes that much of the dome's full health; 100 loses the battle", HitDome},
     {"win", "Skips to the last wave and kills it. The result follows the slow motion", Win},

@@ -77,6 +77,10 @@ void RunScript(const std::filesystem::path& script, Driver& driver) {
     }
 }
 
+void RunStep(Driver& driver, const std::string& line) {
+    RunLine(SplitLine(line), {}, driver);
+}
+
 std::vector<std::string> DescribeSteps() {
     std::vector<std::string> lines;
     for (const auto& [name, step] : Steps()) lines.push_back(fmt::format("{:<36}{}", step->usage, step->summary));

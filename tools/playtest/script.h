@@ -48,6 +48,9 @@ struct ScriptStep {
 /// Throws a Failure that gives file and line.
 void RunScript(const std::filesystem::path& script, Driver& driver);
 
+/// One line of a script, for steps and verbs that are made of others.
+void RunStep(Driver& driver, const std::string& line);
+
 /// A line of usage and summary for each step.
 std::vector<std::string> DescribeSteps();
 

@@ -24,6 +24,8 @@ def waves(stage_type, wave_count, toughness, toughness_per_stage):
                 "weights": [3, 2, 1][: len(kinds)],
                 "count": 5 + wave,
                 "batches": 3,
+                # The first wave starts during the close-up, when the top edge is still mid-screen.
+                "spawn_points": "top" if wave == 1 else "",
                 "hp_up": 15 * (wave - 1),
                 "attack_up": 4 * (wave - 1),
                 "interval": 1.5,
