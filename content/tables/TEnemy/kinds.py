@@ -10,7 +10,8 @@ def row(kind):
         "uid": kind.uid,
         "prefab_name": f"enemy_{kind.uid}",
         "icon": f"Ingame_Enemy_{kind.uid}",
-        "lobbyPrefab": f"Lobby_Enemy_{kind.uid}",
+        # The others may get the large place, which only a portrait fills.
+        "lobbyPrefab": f"Lobby_Enemy_{kind.uid}" if kind in KINDS else "Lobby_Enemy",
         "isShowToolTip": kind not in (KINDS[0], DRILL),
         "tribe": TRIBES[kind.uid // 10000],
         "role": "E_ELITE" if kind.is_elite else "E_NORMAL",
