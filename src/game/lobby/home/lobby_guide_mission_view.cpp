@@ -7,6 +7,7 @@
 #include "game/economy/items/item_system.h"
 #include "game/gamedata/language_manager.h"
 #include "game/gamedata/rows/mission_rows.h"
+#include "game/helpers/path_shortcut.h"
 #include "game/lobby/tutorial/tutorial_manager.h"
 #include "game/save/mission_condition_manager.h"
 #include "game/save/pd_manager.h"
@@ -79,7 +80,7 @@ void LobbyGuideMissionView::OnClickGetReward() {
         PDManager::SaveImmediately().Forget();
         ItemSystem::ShowReward(reward);
     } else {
-        // TODO: PathShortcut::Go(_data->CurSpec->path);
+        PathShortcut::Go(_data->CurSpec->path);
     }
     TutorialManager::Inst()->GenerateEvent(eTutorialEvent::CLEAR_GUIDE_QUEST);
 }

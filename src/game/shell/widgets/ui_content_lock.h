@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "game/prelude.h"
 
@@ -12,12 +12,14 @@ namespace game {
 enum class eContent;
 class PlayerContent;
 
-class UIContentLock final : public engine::Component, public engine::IClickHandler {
+class UIContentLock final : public engine::Component, public engine::IClickHandler, public engine::ICanvasEffect {
 public:
     void Bind(engine::Binder& binder) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(const engine::PointerEvent& event) override;
+    /// It keeps its colour on the button that it greys.
+    void Apply(engine::CanvasState& state) const override { state.isGreyed = false; }
 
 private:
     void UpdateView();

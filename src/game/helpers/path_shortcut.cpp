@@ -1,0 +1,66 @@
+#include "game/helpers/path_shortcut.h"
+
+#include <algorithm>
+
+#include "game/helpers/facade.h"
+#include "game/lobby/hero/ui_lobby_hero.h"
+#include "game/lobby/lobby_ui.h"
+#include "game/lobby/ui_lobby_bottom.h"
+#include "game/save/pd_manager.h"
+#include "game/save/player_content.h"
+#include "game/shell/popups/popup_manager.h"
+
+namespace game::PathShortcut {
+namespace {
+
+using Tab = UILobbyBottom::eViewType;
+using HeroView = UILobbyHero::eViewType;
+
+void GoTab(Tab tab) {
+    LobbyUI::Inst()->Bottom()->Select(tab);
+}
+
+void GoHome(eStageType stageType) {
+    Facade::CurrentStageType = stageType;
+    Facade::SetCurrentStage(Facade::GetMaxSelectableStage(stageType));
+    GoTab(Tab::TAB_3);
+    LobbyUI::Inst()->OnShowPlayButtonArrow();
+}
+
+void GoHero(HeroView viewType) {
+    GoTab(Tab::TAB_2);
+    if (const auto hero = LobbyUI::Inst()->Bottom()->Hero().As<UILobbyHero>()) hero->SelectView(viewType);
+}
+
+struct Route {
+    ePathType path;
+    std::optional<eContent> gate;
+    void (*go)();
+};
+
+constexpr Route kRoutes[] = {
+    {ePathType::STAGE_NORMAL, std::nullopt, [] { GoHome(eStageType::NORMAL); }},
+    {ePathType::STAGE_ELITE, eContent::StageElite, [] { GoHome(eStageType::ELITE); }},
+    {ePathType::CHIP_GACHA, eContent::Shop, [] { GoTab(Tab::TAB_1); }},
+    {ePathType::PACKAGE, eContent::Shop, [] { GoTab(Tab::TAB_1); }},
+    {ePathType::HERO_CHIP, eContent::Hero, [] { GoHero(HeroView::CHIP); }},
+    {ePathType::HERO_EQUIPMENT, eContent::Hero, [] { GoHero(HeroView::EQUIPMENT); }},
+    {ePathType::HERO_TRAIT, eContent::Hero, [] { GoHero(HeroView::TRAIT); }},
+    {ePathType::TOWER, eContent::Skill, [] { GoTab(Tab::TAB_4); }},
+    {ePathType::DUNGEON, eContent::Dungeon, [] { GoTab(Tab::TAB_5); }},
+    {ePathType::PATROL, eContent::AutoPatrol, [] { PopupManager::Show(ePopupType::PATROL); }},
+    {ePathType::ENERGY_REFILL, std::nullopt, [] { PopupManager::Show(ePopupType::ENERGY_REFILL); }},
+    {ePathType::DOME, std::nullopt, [] { PopupManager::Show(ePopupType::DOME_SKIN); }},
+};
+
+}  // namespace
+
+void Go(ePathType pathType) {
+    const auto route = std::ranges::find(kRoutes, pathType, &Route::path);
+    if (route == std::end(kRoutes)) return;
+    if (route->gate && !PDManager::Data().Content->CheckUnlockedOrShowToast(*route->gate)) return;
+    PopupManager::CloseAll();
+    route->go();
+}
+
+}  // namespace game::PathShortcut

@@ -1,0 +1,163 @@
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/shell/popups/popup_common.h"
+#include "game/shell/popups/popup_gem_confirm.h"
+#include "game/shell/popups/popup_manager.h"
+#include "game/shell/shell_test.h"
+#include "platform/platform.h"
+
+namespace game {
+namespace {
+
+class Popups : public ShellTest {
+protected:
+    Ref<PopupBase> Open(const std::string& attributes = "") {
+        const std::string name = "TestPopup" + std::to_string(++_count);
+        Load("<Popup name='" + name + "' component='PopupBase' popupType='TOAST' " + attributes + "/>");
+        return PopupManager::ShowByName(name);
+    }
+    static int OrderOf(Ref<PopupBase> popup) { return popup->GetComponent<engine::Canvas>()->SortingOrder(); }
+
+    int _count = 0;
+};
+
+TEST_F(Popups, StackInStepsOfTenAboveThoseThatCount) {
+    const auto message = PopupCommon::ShowInfo("", "");
+    EXPECT_EQ(OrderOf(message), 10);
+    Open("isIgnoreStackLayer='true' isFixStackLayer='true' order='500'");
+    EXPECT_EQ(OrderOf(Open()), 20);
+    EXPECT_EQ(PopupManager::Show<PopupCommon>(), message);
+    EXPECT_EQ(OrderOf(message), 30);
+    Open("isFixStackLayer='true' order='100'");
+    EXPECT_EQ(OrderOf(Open()), 110);
+    EXPECT_EQ(PopupManager::StackCount(), 4);
+    EXPECT_EQ(PopupManager::AllStackCount(), 5);
+    EXPECT_FALSE(PopupManager::Show(ePopupType::BOSS_TOAST));
+}
+
+TEST_F(Popups, EveryAnimationClosesOnceAndReopensCleanlyWhileTimeStandsStill) {
+    Time::SetTimeScale(0);
+    for (const std::string animType : {"None", "Fade", "Bubble", "Slide_Bounce", "Slide_Cubic", "FullScreen_Bubble"}) {
+        SCOPED_TRACE(animType);
+        const auto popup = Open("animType='" + animType + "'");
+        const auto window = Part(popup, "Window")->GetComponent<engine::RectTransform>();
+        int closings = 0;
+        popup->AddInstantCloseAction([&] { ++closings; });
+        _engine.StepSeconds(0.1);
+        popup->Hide();
+        popup->Hide();
+        _engine.StepSeconds(0.1);
+        EXPECT_EQ(closings, 1);
+
+        popup->Show();
+        _engine.StepSeconds(0.5);
+        EXPECT_TRUE(popup->IsActiveSelf());
+        EXPECT_EQ(popup->GetComponent<engine::CanvasGroup>()->Alpha(), 1);
+        EXPECT_NEAR(base::Length(window->WorldCenter() - Vec2(540, 960)), 0, 0.5);
+        EXPECT_NEAR(window->GetNode()->LocalScale().x, 1, 1e-4);
+
+        popup->Hide();
+        _engine.StepSeconds(0.5);
+        EXPECT_FALSE(popup->IsActiveSelf());
+        EXPECT_EQ(closings, 1);
+    }
+}
+
+TEST_F(Popups, TwoOfOneTypeCloseOnTheirOwn) {
+    Open()->Hide();
+    const auto second = Open();
+    const engine::Task<> closed = second->WaitForClose();
+    _engine.StepSeconds(0.5);
+    EXPECT_EQ(PopupManager::AllStackCount(), 1) << "the end of the first one's closing took the second off the stack";
+    second->Hide();
+    EXPECT_TRUE(closed.IsCompleted());
+    EXPECT_EQ(PopupManager::AllStackCount(), 0);
+}
+
+TEST_F(Popups, BackKeyClosesTheNewestUnlessOneBlocks) {
+    const auto older = Open();
+    Open();
+    const auto blocker = Open("closeByEscapeType='BLOCK_ESCAPE'");
+    const auto ignored = Open("closeByEscapeType='IGNORE'");
+    PressBack();
+    EXPECT_EQ(PopupManager::AllStackCount(), 4);
+
+    blocker->Hide();
+    PressBack();
+    EXPECT_THAT(PopupManager::Stack(), testing::ElementsAre(older, ignored));
+    Open()->SetActive(false);
+    PressBack();
+    EXPECT_THAT(PopupManager::Stack(), testing::ElementsAre(ignored));
+}
+
+TEST_F(Popups, CloseActionRunsOnceForEveryWayOutButOk) {
+    const std::pair<std::function<void(PopupCommon&)>, std::string> waysOut[] = {
+        {&PopupCommon::OnClickOk, "ok"},
+        {&PopupCommon::OnClickClose, "close"},
+        {[&](PopupCommon&) { PressBack(); }, "close"},
+        {[](PopupCommon&) { PopupManager::HideAll(); }, "close"},
+        {[](PopupCommon&) { PopupCommon::ShowInfo("", "next"); }, "close"},
+        {[](PopupCommon&) { PopupManager::DestroyAll(); }, "close"}};
+    for (const auto& [leave, expected] : waysOut) {
+        std::string ran;
+        leave(*PopupCommon::ShowConfirm("", "", [&] { ran += "ok"; }, [&] { ran += "close"; }));
+        _engine.StepSeconds(0.5);
+        EXPECT_EQ(ran, expected);
+    }
+}
+
+TEST_F(Popups, AMessageOpenedByAButtonStaysOpen) {
+    const auto next = [] { PopupCommon::ShowInfo("", "next"); };
+    for (const char* button : {"btnOk", "btnClose"}) {
+        const auto popup = PopupCommon::ShowConfirm("", "first", next, next);
+        _engine.StepSeconds(0.5);
+        Tap(Part(popup, button));
+        _engine.StepSeconds(0.5);
+        EXPECT_TRUE(PopupManager::IsOpened(ePopupType::COMMON));
+        EXPECT_EQ(TextOf(popup, "txtDesc"), "next");
+    }
+}
+
+TEST_F(Popups, ServerErrorsAreShownInWordsWhereThereAreAny) {
+    EXPECT_THAT(TextOf(PopupCommon::ShowNetworkError("Maintenance", "x"), "txtDesc"),
+                testing::HasSubstr("maintenance"));
+    EXPECT_EQ(TextOf(PopupCommon::ShowNetworkError("E1", "Server busy"), "txtDesc"), "[E1] Server busy");
+    EXPECT_EQ(TextOf(PopupCommon::ShowNetworkError("E1", ""), "txtDesc"), "[E1]");
+    EXPECT_EQ(TextOf(PopupCommon::ShowNetworkError("", "timeout"), "txtDesc"), "[] timeout");
+}
+
+TEST_F(Popups, AFatalMessageStaysAndQuits) {
+    const auto popup = PopupCommon::ShowMaintenance();
+    PressBack();
+    popup->OnClickOk();
+    EXPECT_TRUE(_engine.IsQuitRequested());
+    EXPECT_TRUE(PopupManager::IsOpened(ePopupType::COMMON));
+}
+
+TEST_F(Popups, GemsAreSpentOnlyWhenConfirmedAffordableAndOnline) {
+    const int64_t gems = Held(eItem::GEM);
+    int bought = 0;
+    const auto ask = [&](int64_t cost) { return PopupGemConfirm::Show(cost, "test", "test", [&] { ++bought; }); };
+
+    ask(10)->OnClickClose();
+    ask(gems + 1)->OnClickOk();
+    platform::Platform::Current().SetReachable(false);
+    ask(10)->OnClickOk();
+    platform::Platform::Current().SetReachable(true);
+    PopupGemConfirm::ShowConfirmOnly(10, {})->OnClickOk();
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(Held(eItem::GEM), gems);
+
+    const auto popup = ask(10);
+    popup->GetComponentInChildren<engine::Toggle>()->SetOn(true);
+    popup->OnClickOk();
+    EXPECT_FALSE(ask(10)) << "it asked again on the same day";
+    EXPECT_EQ(bought, 2);
+    EXPECT_EQ(Held(eItem::GEM), gems - 20);
+    EXPECT_TRUE(PopupGemConfirm::ShowForce(10, "test", "test", {}));
+    support::AdvanceClock(12 * 60 * 60);
+    EXPECT_TRUE(ask(10));
+}
+
+}  // namespace
+}  // namespace game
