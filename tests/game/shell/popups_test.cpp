@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/shell/popups/popup_common.h"
@@ -11,9 +12,10 @@ namespace {
 
 class Popups : public ShellTest {
 protected:
-    Ref<PopupBase> Open(const std::string& attributes = "") {
+    Ref<PopupBase> Open(const std::string& attributes = "", const std::string& children = "") {
         const std::string name = "TestPopup" + std::to_string(++_count);
-        Load("<Popup name='" + name + "' component='PopupBase' popupType='TOAST' " + attributes + "/>");
+        Load("<Popup name='" + name + "' component='PopupBase' popupType='TOAST' " + attributes + ">" + children +
+             "</Popup>");
         return PopupManager::ShowByName(name);
     }
     static int OrderOf(Ref<PopupBase> popup) { return popup->GetComponent<engine::Canvas>()->SortingOrder(); }
@@ -61,6 +63,20 @@ TEST_F(Popups, EveryAnimationClosesOnceAndReopensCleanlyWhileTimeStandsStill) {
         EXPECT_FALSE(popup->IsActiveSelf());
         EXPECT_EQ(closings, 1);
     }
+}
+
+TEST_F(Popups, AnAnimatorOpensFromItsStartAndClosesByItsTrigger) {
+    const auto popup =
+        Open("animType='Animator'",
+             "<Animator bind='animator'><Clip name='Open' length='0.3'/><Clip name='Close' length='0.3'/></Animator>");
+    const auto animator = popup->GetComponentInChildren<engine::Animator>();
+    popup->Hide();
+    _engine.StepSeconds(0.1);
+    EXPECT_EQ(animator->StateName(), "Close");
+    popup->Show();
+    _engine.StepSeconds(0.5);
+    EXPECT_EQ(animator->StateName(), "Open");
+    EXPECT_TRUE(popup->IsActiveSelf());
 }
 
 TEST_F(Popups, TwoOfOneTypeCloseOnTheirOwn) {
