@@ -1,4 +1,4 @@
-// TODO: the HUD's bottom bar.
+// The HUD's bottom bar: the dome's health, and the towers in play.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -7,10 +7,23 @@
 namespace game {
 
 class HPSliderView;
+class HudArea;
+class SelectTowerView;
 
 class UIInGameBottom final : public engine::Component {
 public:
-    Ref<game::HPSliderView> HPSliderView() const { return {}; }
+    void Bind(engine::Binder& binder) override;
+
+    void Init();
+    void PlayEnterAnimation();
+
+    Ref<game::HPSliderView> HPSliderView() const { return _hpsliderView; }
+    Ref<SelectTowerView> SelectSkillView() const { return _selectSkillView; }
+
+private:
+    Ref<HudArea> _enterBottomArea;
+    Ref<game::HPSliderView> _hpsliderView;
+    Ref<SelectTowerView> _selectSkillView;
 };
 
 }  // namespace game
