@@ -1,7 +1,5 @@
 #include "game/battle_ui/cards/slot_ability_card.h"
 
-#include "@FXFlyItem"
-#include "@UIFxManager"
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/scene/binder.h"
@@ -11,6 +9,8 @@
 #include "game/battle_ui/effects/small_components.h"
 #include "game/battle_ui/hud/select_tower_view.h"
 #include "game/helpers/pool_names.h"
+#include "game/shell/effects/fx_fly_item.h"
+#include "game/shell/effects/ui_fx_manager.h"
 #include "game/shell/sound_manager.h"
 
 namespace game {
@@ -228,7 +228,7 @@ void SlotAbilityCard::PlayFlyToSelectSkill() {
     const Ref<Node> target = TakeFlyTarget();
     if (!target) return LandInTowerBar(TowerType());
 
-    const Ref<Node> flyer = UIFxManager::Spawn(base::EnumName(ePoolUi::FX_UI_AbilityFlyObj));
+    const Ref<Node> flyer = UIFxManager::Spawn(ePoolUi::FX_UI_AbilityFlyObj);
     flyer->GetComponent<FXAbilityFlyFrame>()->SetSpecial(IsBreakthrough());
     const auto arrive = [flyer, type = TowerType(), battle = RunningBattleMode()](auto&&...) {
         SoundManager::PlaySFX("SFX_SkillEquip");

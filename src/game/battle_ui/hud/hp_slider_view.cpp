@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "@UICustomSlider"
 #include "base/format.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/number_text.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/units/dome.h"
+#include "game/shell/widgets/ui_custom_slider.h"
 
 namespace game {
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "@TextBounceEffect"
-#include "@UIConditionalButton"
-#include "@UICustomSlider"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 #include "framework/module/time_system.h"
@@ -22,8 +19,11 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_stage.h"
 #include "game/screens/offers/popup_premium_offer.h"
+#include "game/shell/effects/text_bounce_effect.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/toasts/toast_manager.h"
+#include "game/shell/widgets/ui_conditional_button.h"
+#include "game/shell/widgets/ui_custom_slider.h"
 #include "platform/platform.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "game/battle_ui/popups/popup_in_game_enemy_info.h"
 
-#include "@CellItemViewCommon"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,6 +11,7 @@
 #include "game/gamedata/spec_extension.h"
 #include "game/gamedata/stage_manager.h"
 #include "game/helpers/facade.h"
+#include "game/shell/items/cell_item_view.h"
 #include "game/shell/popups/popup_manager.h"
 
 namespace game {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "@AuthPlatform"
-#include "@UIFilter"
+#include "api/auth_client.h"
 #include "base/strings.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
@@ -15,6 +14,7 @@
 #include "game/session/net_client_manager.h"
 #include "game/session/social_login_flow.h"
 #include "game/shell/option_manager.h"
+#include "game/shell/widgets/ui_filter.h"
 #include "platform/platform.h"
 
 namespace game {

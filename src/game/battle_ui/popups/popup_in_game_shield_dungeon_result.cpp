@@ -1,6 +1,5 @@
 #include "game/battle_ui/popups/popup_in_game_shield_dungeon_result.h"
 
-#include "@PopupGemConfirm"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 #include "game/analytics/log_manager.h"
@@ -12,6 +11,7 @@
 #include "game/gamedata/spec_call.h"
 #include "game/helpers/facade.h"
 #include "game/save/pd_manager.h"
+#include "game/shell/popups/popup_gem_confirm.h"
 #include "game/shell/toasts/toast_manager.h"
 #include "game/shell/universal_scene_handler.h"
 

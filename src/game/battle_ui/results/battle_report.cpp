@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "@SlotRewardItem"
 #include "base/format.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -13,6 +12,7 @@
 #include "game/battle/session/battle_mode_base.h"
 #include "game/battle/units/acter.h"
 #include "game/gamedata/rows/tower_rows.h"
+#include "game/shell/items/slot_reward_item.h"
 
 namespace game {
 

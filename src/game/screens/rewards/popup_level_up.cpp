@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "@CellItemViewCommon"
-#include "@UICurrencyView"
-#include "@UIFxManager"
 #include "base/format.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -17,7 +14,10 @@
 #include "game/helpers/facade.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_info.h"
+#include "game/shell/effects/ui_fx_manager.h"
+#include "game/shell/items/cell_item_view.h"
 #include "game/shell/sound_manager.h"
+#include "game/shell/widgets/ui_currency_view.h"
 
 namespace game {
 namespace {

@@ -1,13 +1,13 @@
 #include "game/screens/rewards/popup_reward_common.h"
 
-#include "@CellItemViewCommon"
-#include "@PopupItemInfo"
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/ui_extension.h"
 #include "game/gamedata/localize.h"
 #include "game/helpers/pool_names.h"
 #include "game/lobby/tutorial/tutorial_manager.h"
+#include "game/screens/items/popup_item_info.h"
+#include "game/shell/items/cell_item_view.h"
 #include "game/shell/sound_manager.h"
 
 namespace game {
@@ -72,8 +72,7 @@ void RewardRevealPopup::SkipAnimation() {
 }
 
 void RewardRevealPopup::OnClickCell(const RewardData& reward) {
-    PopupItemInfo::Open(reward.Type(), base::SaturateCast<int>(static_cast<double>(reward.Amount())),
-                        PopupItemInfo::eCountMode::Provided);
+    PopupItemInfo::Open(reward.Type(), reward.Amount(), eCountMode::Provided);
 }
 
 void PopupRewardCommon::Bind(engine::Binder& binder) {
