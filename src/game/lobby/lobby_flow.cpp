@@ -15,6 +15,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_content.h"
 #include "game/save/player_info.h"
+#include "game/screens/rewards/popup_level_up.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/toasts/toast_content_unlock.h"
 #include "game/shell/toasts/toast_manager.h"
@@ -65,7 +66,7 @@ engine::Task<> PlayPendingLevelUpAsync(CancellationToken token) {
     const std::shared_ptr<PlayerInfo> info = PDManager::Data().Info;
     if (!info->HasPendingLevelUp()) co_return;
     co_await IdleGate(token);
-    // TODO: co_await PopupManager::Show<PopupLevelUP>()->SetData(info->PendingLevelUpFrom, info->PendingLevelUpTo);
+    co_await PopupManager::Show<PopupLevelUP>()->SetData(info->PendingLevelUpFrom, info->PendingLevelUpTo);
 }
 
 bool ShouldShowUnlockToast(eContent content) {

@@ -1,5 +1,6 @@
 #include "game/battle_ui/cards/card_offers.h"
 
+#include "base/format.h"
 #include "engine/scene/binder.h"
 #include "framework/module/time_system.h"
 #include "game/analytics/ads/ad_network_manager.h"

@@ -45,12 +45,16 @@ void BossHPSlider::Unregister(Ref<EnemyBoss> boss) {
 }
 
 void BossHPSlider::ShowLatestBoss() {
-    if (_boss) _boss->OnHit.RemoveListeners(this);
+    if (_boss) {
+        _boss->OnHit.RemoveListeners(this);
+        _boss->OnMaxHealthChange.RemoveListeners(this);
+    }
     _boss = _bosses.empty() ? nullptr : _bosses.back();
     SetActive(static_cast<bool>(_boss));
     if (!_boss) return;
 
     _boss->OnHit.AddListener(this, &BossHPSlider::OnBossHit);
+    _boss->OnMaxHealthChange.AddListener(this, &BossHPSlider::RefreshMaxHealth);
     _nameText->SetKey(base::Format("Enemy_Name_{0}", _boss->Spec()->uid));
     RefreshMaxHealth();
 }

@@ -114,8 +114,7 @@ void UIInGameTop::InitGauge() {
     _isGaugeFillInProgress = false;
     sliderAmount->SetTween(true);
 
-    const std::shared_ptr<TStage> stage = Facade::GetSelectedStage();
-    const std::vector<TWave>& waves = stage->waves;
+    const std::vector<TWave>& waves = InGameManager::Inst()->Stage()->waves;
     _maxLevel = static_cast<int>(waves.size());
     const auto first = std::min_element(waves.begin(), waves.end(), [](auto& a, auto& b) { return a.wave < b.wave; });
     UpdateView(0, first == waves.end() ? 0 : first->enemy_count);
@@ -163,10 +162,6 @@ void UIInGameTop::ShowBossHP(Ref<EnemyBoss> boss) {
 
 void UIInGameTop::HideBossHP(Ref<EnemyBoss> boss) {
     bossHPSlider->Unregister(boss);
-}
-
-void UIInGameTop::RefreshBossMaxHealth() {
-    bossHPSlider->RefreshMaxHealth();
 }
 
 bool UIInGameTop::CanUseBoostSpeed() {

@@ -38,7 +38,6 @@ public:
 
     void ShowBossHP(Ref<EnemyBoss> boss);
     void HideBossHP(Ref<EnemyBoss> boss);
-    void RefreshBossMaxHealth();
 
     void OnClickScaleUp();
     void OnClickPause();

@@ -38,7 +38,7 @@ void OpenPolicy(std::string_view name) {
 int LevelSpecVersion() {
     int highest = 0;
     for (const auto& [level, version] : RuntimeSpecDataCache::Level().GetAllLevelDataVersionByGroup(
-             StageManager::NORMAL_GROUP, storage::SpecDataSource::Both)) {
+             StageManager::NORMAL_GROUP, storage::SpecDataSource::All)) {
         highest = std::max(highest, version);
     }
     return highest;

@@ -1,4 +1,5 @@
 #include "game/lobby/home/ui_lobby_home.h"
+#include "game/battle_ui/popups/popup_in_game_enemy_info.h"
 
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
@@ -135,7 +136,7 @@ void UILobbyHome::OnClickStart() {
 }
 
 void UILobbyHome::OnClickStageInfo() {
-    // TODO: PopupInGameEnemyInfo::Open(Facade::CurrentStage, Facade::CurrentStageType).
+    PopupInGameEnemyInfo::Open(Facade::CurrentStage, Facade::CurrentStageType);
 }
 
 void UILobbyHome::OnClickPass() {

@@ -14,6 +14,7 @@ enum class eTutorialEvent {
     OPEN_HOME,
     OPEN_TOWER,
     OPEN_DUNGEON,
+    REWARD_OFF = 2000,
     PLAY_GAME = 5000
 };
 

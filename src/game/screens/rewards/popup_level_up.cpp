@@ -25,7 +25,7 @@ namespace {
 constexpr int kFlyingCoins = 8;
 
 bool IsCurrency(const RewardData& reward) {
-    return reward.Spec()->MainType == eItemMainType::CURRENCY;
+    return reward.Spec()->main_type == eItemMainType::CURRENCY;
 }
 
 }  // namespace
