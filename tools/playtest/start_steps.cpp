@@ -1,4 +1,6 @@
-// Steps that wait for the start-up, and that spare a script what the lobby would show first.
+// Waiting for the start-up and timing it, and steps that spare a script what the lobby would show first.
+#include <chrono>
+
 #include "framework/module/scene/director.h"
 #include "game/economy/calendars/guide_mission_manager.h"
 #include "game/economy/offers/first_pay_manager.h"
@@ -12,6 +14,7 @@
 #include "game/save/player_info.h"
 #include "game/save/player_stage.h"
 #include "playtest/player_steps.h"
+#include "playtest/verb.h"
 
 namespace playtest {
 namespace {
@@ -20,7 +23,7 @@ using namespace game;
 
 constexpr double kStartUpLimitSeconds = 30;
 
-void AwaitStart(Driver& driver, const Words&) {
+void AwaitStart(Driver& driver) {
     driver.Game();
     const auto hasStarted = [] {
         return Facade::CurrentSceneType != eSceneType::SPLASH && !PDManager::SaveLock() &&
@@ -49,8 +52,31 @@ void SkipOffers(Driver& driver, const Words&) {
     NewbiePackageManager::Inst()->ShowedNewbie = true;
 }
 
+/// A headless game does not sleep through the loading screen's half second, so this is the work alone.
+double TimeStart(Driver& driver) {
+    const auto launch = std::chrono::steady_clock::now();
+    AwaitStart(driver);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launch).count();
+}
+
+base::Json BenchStart(const Arguments& arguments) {
+    Driver driver(arguments.Options());
+    const double firstMs = TimeStart(driver);
+    PDManager::Data().Stage->AdvanceNormalStage(2);
+    driver.Await("the save", [save = PDManager::SaveImmediately()] { return save.IsCompleted(); }, kPatienceSeconds);
+    driver.Quit();
+    const int64_t framesBefore = driver.FrameCount();
+    const double secondMs = TimeStart(driver);
+    return base::Json::Object{
+        {"first_start_ms", firstMs}, {"second_start_ms", secondMs}, {"frames", driver.FrameCount() - framesBefore}};
+}
+
+const Verb kBenchStart{
+    "bench start", "Times a first start, into the battle, and a second, into the lobby", {}, BenchStart};
+
 const ScriptStep kSteps[] = {
-    {"started", "Waits until the start-up, or a restart, has reached the lobby or the first battle", AwaitStart},
+    {"started", "Waits until the start-up, or a restart, has reached the lobby or the first battle",
+     [](Driver& driver, const Words&) { AwaitStart(driver); }},
     {"skip-tutorials", "Unlocks what is due without announcing it, and marks every tutorial as seen", SkipTutorials},
     {"skip-offers", "Marks the gift, the beginner's package and the stage packages as seen", SkipOffers},
 };

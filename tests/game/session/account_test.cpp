@@ -131,7 +131,7 @@ TEST_F(Account, DeletingItStartsANewPlayer) {
 
 TEST_F(Account, AnUnusableIdentityIsReplacedAndAGuestsIdIsNeverLogged) {
     const std::string& deviceId = platform::Platform::Current().DeviceId();
-    for (const std::string stored : {std::string(R"({"AuthPlatform":1})"), R"({"AuthId":")" + deviceId}) {
+    for (const std::string& stored : {std::string(R"({"AuthPlatform":1})"), R"({"AuthId":")" + deviceId}) {
         Prefs().SetString("CachedAuthData", stored);
         EnterLobby();
         EXPECT_EQ(Prefs().GetString("CachedAuthData"), R"({"AuthPlatform":5,"AuthId":")" + deviceId + "\"}");
