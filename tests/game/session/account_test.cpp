@@ -119,11 +119,25 @@ TEST_F(Account, ALogoutWhoseSaveFailsAsksFirst) {
     EXPECT_EQ(Session().Uid(), uid);
 }
 
-TEST_F(Account, DeletingItStartsANewPlayer) {
+TEST_F(Account, ASwitchThatFailsAfterItsAnswerGivesTheSessionBack) {
+    EnterLobby();
+    const backend::SessionInfo mine = Session().Session().value();
+    _server->FailingRoutes = {{"/api/auth/authenticate", {}}};
+    const auto attempt = Session().SwitchToExistingAccountAsync(api::AuthPlatform::Gpgs, "somebody");
+    // What the client does with an answer before it finds that the rest of it is unreadable.
+    Session().SessionStore()->Save(backend::SessionInfo{.SessionId = "theirs", .Uid = mine.Uid + 1});
+    EXPECT_FALSE(Await(attempt));
+    EXPECT_EQ(Session().Session()->SessionId, mine.SessionId);
+}
+
+TEST_F(Account, ARefusedDeletionKeepsItAndForgettingItStartsANewPlayer) {
     EnterLobby();
     const int64_t uid = Session().Uid();
-    EXPECT_EQ(Await(Session().GetLinkedPlatformsAsync()).size(), 1u);
-    ASSERT_TRUE(Await(Session().DeleteAccountAsync()));
+    _server->FailingRoutes = {{"/api/auth/unregister", {}}};
+    EXPECT_FALSE(Await(Session().DeleteAccountAsync()));
+    EXPECT_TRUE(Session().TryGetCachedAuthData());
+
+    Session().PrepareAuthOterAndLogOut(api::AuthPlatform::Guest, "");
     EXPECT_EQ(Await(Session().SendLikeAsync("bot-1")), -1) << "There is no client until the next boot.";
     AwaitRestart();
     EXPECT_NE(Session().Uid(), uid);

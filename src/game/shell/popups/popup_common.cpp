@@ -21,10 +21,18 @@ constexpr std::pair<std::string_view, std::string_view> kBuiltInTexts[] = {
     {"Error_Maintenance", "The server is under maintenance. Please come back a little later."},
     {"Error_Game_Data", "The game's data could not be loaded. Check your connection and start the game again."},
     {"Error_Start_Failed", "The game could not start. Your progress has not been touched."},
+    {"Error_INTERNAL_ERROR", "The server has run into a problem. Please try again in a moment."},
     {"Update_Title", "Update available"},
     {"Update_Force_Desc", "This version is no longer supported. Update the game to keep playing."},
     {"Update_Optional_Desc", "A new version of the game is out. Would you like to update now?"},
 };
+
+std::optional<std::string_view> FindBuiltInText(std::string_view key) {
+    for (const auto& [builtInKey, text] : kBuiltInTexts) {
+        if (key == builtInKey) return text;
+    }
+    return std::nullopt;
+}
 
 bool HasLoadedText(std::string_view key) {
     const auto spec = Facade::Spec();
@@ -40,10 +48,8 @@ Ref<PopupCommon> Open() {
 QS_COMPONENT(PopupCommon);
 
 std::string PopupCommon::TextOf(std::string_view key) {
-    for (const auto& [builtInKey, text] : kBuiltInTexts) {
-        if (key == builtInKey && !HasLoadedText(key)) return std::string(text);
-    }
-    return Localize(key);
+    const auto builtIn = FindBuiltInText(key);
+    return builtIn && !HasLoadedText(key) ? std::string(*builtIn) : Localize(key);
 }
 
 Ref<PopupCommon> PopupCommon::ShowInfo(std::string title, std::string desc) {
@@ -57,7 +63,7 @@ Ref<PopupCommon> PopupCommon::ShowConfirm(std::string title, std::string desc, A
 
 Ref<PopupCommon> PopupCommon::ShowNetworkError(std::string_view errorCode, std::string_view message) {
     const std::string key = "Error_" + std::string(errorCode);
-    if (!errorCode.empty() && HasLoadedText(key)) return ShowInfo(TextOf("Error_Title"), Localize(key));
+    if (HasLoadedText(key) || FindBuiltInText(key)) return ShowInfo(TextOf("Error_Title"), TextOf(key));
 
     const Ref<PopupCommon> popup =
         ShowInfo(TextOf("Error_Title"), base::Format(message.empty() ? "[{0}]" : "[{0}] {1}", errorCode, message));
