@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "framework/utils/kiv.h"
-#include "game/economy/calendars/player_attendance_7day.h"
 #include "game/gamedata/rows/mission_rows.h"
+#include "game/helpers/condition_helper.h"
 #include "game/helpers/facade.h"
-#include "game/save/pd_manager.h"
-#include "game/save/player_info.h"
-#include "game/save/player_stage.h"
-#include "game/save/player_tower.h"
-#include "game/session/social_login_flow.h"
 #include "platform/sign_in/achievement_service.h"
 
 namespace game {
@@ -20,13 +15,6 @@ using framework::kiv;
 
 platform::AchievementService& Achievements() {
     return engine::Engine::Service<platform::AchievementService>();
-}
-
-int64_t GetUnlockedTowerCount() {
-    const auto& towers = PDManager::Data().Tower->Towers;
-    return std::count_if(towers.begin(), towers.end(), [](const auto& tower) {
-        return tower->IsUnlocked() && tower->TowerType() != eTowerType::HERO && tower->TowerType() != eTowerType::DOME;
-    });
 }
 
 }  // namespace
@@ -64,22 +52,8 @@ void StoreAchievementManager::EnsurePlatformReady(std::function<void()> onReady)
 }
 
 int64_t StoreAchievementManager::GetProgress(eConditionType condition) {
-    const PlayerData& data = PDManager::Data();
-    switch (condition) {
-        case eConditionType::Stage: return data.Stage->ClearedNormalCount();
-        case eConditionType::KillEnemy: return data.Info->TotalKillEnemyCount;
-        case eConditionType::KillBoss: return data.Info->BossKillCount;
-        case eConditionType::UnlockSkill: return GetUnlockedTowerCount();
-        case eConditionType::RefineEquipment: return data.Info->RefineMissionCount;
-        case eConditionType::RefineChip: return data.Info->ChipRefineCount;
-        case eConditionType::AcquireLegendChip: return data.Info->AcquireLegendChipCount;
-        case eConditionType::AcquireLegendEquipment: return data.Info->AcquireLegendEquipmentCount;
-        case eConditionType::FirstLogin: return data.Info->AppFirstDay > 0;
-        case eConditionType::SocialLink: return !SocialLoginFlow::IsGuest();
-        case eConditionType::AttendanceDay: return data.Attendance7Day->LoginDayCount;
-        case eConditionType::GameLose: return data.Info->GameLoseCount;
-        default: return kNoProgress;
-    }
+    // Paying is a condition of offers, but earns no achievement.
+    return condition == eConditionType::IAPUser ? kNoProgress : ConditionHelper::GetProgress(condition);
 }
 
 void StoreAchievementManager::ReportProgressAll(std::optional<eConditionType> condition) {
@@ -96,7 +70,9 @@ void StoreAchievementManager::ReportToPlatform(const TStoreAchievement& row, int
     if (reported >= progress) return;
     reported = progress;
 
-    const auto onResult = [this, &row, progress](bool success) { OnReportResult(row.achievementId, progress, success); };
+    const auto onResult = [this, &row, progress](bool success) {
+        OnReportResult(row.achievementId, progress, success);
+    };
     if (row.isIncremental) {
         Achievements().SetStepsAtLeast(row.andoridId, progress, onResult);
     } else {

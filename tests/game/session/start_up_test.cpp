@@ -66,6 +66,17 @@ TEST_F(StartUp, AFirstStartThatNeverSavedStillGetsItsPlayerAtTheNext) {
     EXPECT_GT(ItemSystem::GetAmount(eItem::ENERGY), 0);
 }
 
+TEST_F(StartUp, ASaveThatDoesNotParseStopsEveryStartAndIsNeverOverwritten) {
+    EnterLobby();
+    ASSERT_TRUE(Await(PDManager::SaveImmediately()));
+    PDManager::SetSaveLock(true);
+    ASSERT_TRUE(Await(NetClientManager::Instance().SaveUserDataAsync({{"Stage", "{broken"}})).IsSuccess());
+    for (int start = 0; start < 2; ++start) {
+        Launch();
+        EXPECT_TRUE(StopsWithAMessage());
+    }
+}
+
 TEST_F(StartUp, ADownloadThatFailsFallsBackOnTheShippedData) {
     _server->ServedFolder = support::PackedContentFolder();
     _server->VersionOffset = kNewer;
