@@ -16,6 +16,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_content.h"
 #include "game/screens/offers/popup_newbie_package.h"
+#include "game/screens/offers/popup_premium_offer.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/widgets/uc_tab.h"
@@ -145,8 +146,8 @@ void UILobbyHome::OnClickPass() {
 }
 
 void UILobbyHome::OnClickPrivilege() {
-    // TODO: call PopupPremiumOffer::SetData.
-    if (!SpecCall::IsIapInspection()) PopupManager::Show(ePopupType::PREMIUM_OFFER);
+    if (SpecCall::IsIapInspection()) return;
+    if (const auto offer = PopupManager::Show<PopupPremiumOffer>(ePopupType::PREMIUM_OFFER)) offer->SetData();
 }
 
 void UILobbyHome::OnClickNewbie() {
