@@ -70,7 +70,8 @@ TEST_F(StartUp, ASaveThatDoesNotParseStopsEveryStartAndIsNeverOverwritten) {
     EnterLobby();
     ASSERT_TRUE(Await(PDManager::SaveImmediately()));
     PDManager::SetSaveLock(true);
-    ASSERT_TRUE(Await(NetClientManager::Instance().SaveUserDataAsync({{"Stage", "[1]"}})).IsSuccess());
+    ASSERT_TRUE(Await(NetClientManager::Instance().SaveUserDataAsync({{"Stage", R"({"NormalClearedStage":"x"})"}}))
+                    .IsSuccess());
     for (int start = 0; start < 2; ++start) {
         Launch();
         EXPECT_TRUE(StopsWithAMessage());
