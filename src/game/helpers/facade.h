@@ -27,7 +27,6 @@ struct Facade {
     static constexpr Color COLOR_GREEN = Color::FromRgb(0x72FF56);
 
     static Ref<SpecDataManager> Spec() { return SpecDataManager::Inst(); }
-    // TODO: define these two as the Inst() of their classes, once those exist.
     static Ref<game::InGameData> InGameData();
     static Ref<PostSystem> Post();
 
