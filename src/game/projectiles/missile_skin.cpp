@@ -9,7 +9,6 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/templates.h"
 #include "game/battle_ui/fx_manager.h"
-#include "game/helpers/facade.h"
 #include "game/projectiles/missile_base.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_data.h"
