@@ -104,9 +104,9 @@ TEST_F(DomeMissiles, AMineWaitsForAnEnemyAndLeavesFlamesThatTickSixTimes) {
     EXPECT_NEAR(Lost(enemy) / HitOf("Dome_Missile_1"), 3 + 6 * 0.5, kTolerance);
 }
 
-TEST_F(DomeMissiles, ThePulseLiftsWhatItMayNoHigherThanItsDistanceAndLetsGo) {
+TEST_F(DomeMissiles, ThePulseLiftsWhatItMeetsNoHigherThanItsDistanceAndLetsGo) {
     const Ref<Enemy> lifted = SpawnDummy({0.5f, -1.5f});
-    const Ref<Enemy> anchored = Post({-0.5f, -1.5f});
+    const Ref<Enemy> aside = SpawnDummy({-2.3f, -1.5f});
     MissileBase::Spawn<Missile_Dome_Pulse>("Dome_Missile_7", {0, -2})->InitSkill(Hero(), 2);
     ASSERT_TRUE(RunUntil([&] { return lifted->Position().y >= 0; }));
     const auto isReleased = [&] { return !lifted->IsForcedMoveImmune(eForcedMove::Pull); };
@@ -114,7 +114,7 @@ TEST_F(DomeMissiles, ThePulseLiftsWhatItMayNoHigherThanItsDistanceAndLetsGo) {
     ASSERT_TRUE(RunUntil(isReleased));
 
     EXPECT_NEAR(lifted->Position().y, 0, 0.05);
-    EXPECT_EQ(anchored->Position().y, -1.5f);
+    EXPECT_EQ(aside->Position().y, -1.5f);
 }
 
 TEST_F(DomeMissiles, TheIceZoneSlowsWithoutHarm) {

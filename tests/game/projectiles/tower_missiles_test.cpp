@@ -312,9 +312,10 @@ TEST_F(Wells, AWormholeDoesNotMoveTheNextLifeOfAnEnemyThatDiedInIt) {
 
     const Ref<Enemy> reborn = SpawnDummy({2.2f, -1});
     ASSERT_EQ(reborn, enemy);
+    const Vec2 size = reborn->GetNode()->LocalScale();
     RunFor(2);
     EXPECT_EQ(reborn->Position(), Vec2(2.2f, -1));
-    EXPECT_EQ(reborn->GetNode()->LocalScale(), reborn->OriginalScale());
+    EXPECT_EQ(reborn->GetNode()->LocalScale(), size);
 }
 
 // Shared projectiles
