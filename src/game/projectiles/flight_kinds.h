@@ -97,9 +97,9 @@ protected:
     float _orbitDuration = 0.f;
     float _orbitTimer = 0.f;
     float _speed = 15.f;
+    float _rotationSpeed = 0.f;
 
 private:
-    float _rotationSpeed = 0.f;
     float _initialSpeed = 0.f;
 };
 
