@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/scene/pool.h"
 #include "game/battle/damage.h"
 #include "game/battle/in_game_manager.h"
 #include "game/battle/session/battle_mode_base.h"
@@ -35,6 +36,7 @@ class Zoo {
 public:
     explicit Zoo(const Arguments& arguments) : _driver(arguments.Options()) {
         EnterSandbox(_driver);
+        _driver.AllowError("Tower7_Missile_3");
         RunStep(_driver, "hold-fire");
         Battle()->Dome()->SetMaxHealth(kDomeHealth);
     }
@@ -42,6 +44,7 @@ public:
     /// The first life is left alone until it has hurt the dome. The second is shot at once, with every buff in turn.
     void Visit(const TEnemy& row) {
         Battle()->Dome()->SetHealth(kDomeHealth);
+        engine::Pool::Get("ENEMY").Clear();
         const Ref<Enemy> first = SpawnEnemy(row.uid);
         Play(fmt::format("{} to hurt the dome", row.id), [] { return Battle()->Dome()->Health() < kDomeHealth; });
         std::set<Ref<Enemy>> used = ClearField(row, false);

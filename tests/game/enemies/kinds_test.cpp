@@ -40,11 +40,13 @@ TEST_F(EnemyKindTest, ACrashAtHalfHealthIsWorth) {
 }
 
 TEST_F(EnemyKindTest, ACrasherThatTheDomeKillsFirstDiesOnce) {
-    Grant(Battle()->Dome(), eStat::THORNS, 1e6);
+    Grant(Battle()->Dome(), eStat::DOME_SKILL_TEMPEST, kTough);
+    Grant(Battle()->Dome(), eStat::DOME_SKILL_TEMPEST_PROC_CHANCE, 100);
     const int64_t kills = PDManager::Data().Info->KillEnemyCount;
     PutOnDome(Spawn(kMeteorite));
     Run(0.1);
     EXPECT_EQ(PDManager::Data().Info->KillEnemyCount, kills + 1);
+    EXPECT_GT(Battle()->Dome()->TotalDamage, 1000);
 }
 
 TEST_F(EnemyKindTest, ArmourStopsPiercingShots) {

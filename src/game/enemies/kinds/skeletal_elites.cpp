@@ -1,9 +1,12 @@
 // The elites with jointed bodies. Their clips drive them: a blow lands on its clip's event, and most count as killed
 // only when their death has played out.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/animation/ease.h"
+#include "engine/animation/skeleton.h"
 #include "engine/async/wait.h"
 #include "engine/scene/binder.h"
 #include "game/battle/damage.h"
@@ -28,12 +31,28 @@ using enum eEnemySkillStat;
 constexpr std::string_view kMoveClip = "Move";
 constexpr std::string_view kAttackClip = "Attack";
 constexpr std::string_view kDeathClip = "Death";
+constexpr std::string_view kRiseClip = "Move_Up";
+constexpr std::string_view kWindUpClip = "AttackReady";
 constexpr std::string_view kAttackEvent = "Attack";
+constexpr std::string_view kRiseEvent = "MoveUp";
 
 /// On a template without a skeleton it walks, strikes and dies as any other enemy does.
 class SkeletalElite : public Elite<Enemy> {
 public:
     explicit SkeletalElite(eFx deathFx) : Elite(deathFx) {}
+
+    /// Refuses a template in which the kind would wait for ever.
+    void Bind(engine::Binder& binder) override {
+        Elite::Bind(binder);
+        binder.WhenBuilt([this, &element = binder.GetElement()] {
+            const Ref<engine::Skeleton> skeleton = GetComponentInChildren<engine::Skeleton>();
+            if (!skeleton) return;
+            for (const auto& [clip, event] : AwaitedCues()) {
+                if (event.empty() ? skeleton->HasClip(clip) : skeleton->Raises(event, clip)) continue;
+                element.Fail(fmt::format("needs the clip \"{}\", and in it the event \"{}\"", clip, event));
+            }
+        });
+    }
 
     void Init(std::shared_ptr<EnemySpawnReceipt> receipt) override {
         Elite::Init(std::move(receipt));
@@ -54,6 +73,11 @@ public:
     }
 
 protected:
+    /// A clip and one of its events. No event stands for the clip's end.
+    using Cue = std::pair<std::string_view, std::string_view>;
+
+    virtual std::vector<Cue> AwaitedCues() const { return {{kAttackClip, kAttackEvent}, {kDeathClip, {}}}; }
+
     void Loop(std::string_view clip) {
         if (UseSkeletalModel()) _unitAnimModule->PlayAnimation(clip, true);
     }
@@ -225,6 +249,10 @@ public:
     }
 
 protected:
+    std::vector<Cue> AwaitedCues() const override {
+        return {{kAttackClip, kAttackEvent}, {kDeathClip, {}}, {kRiseClip, kRiseEvent}};
+    }
+
     void Move() override {
         if (_phase == Phase::Walking) {
             SkeletalElite::Move();
@@ -246,11 +274,11 @@ protected:
     void OnClipComplete() override {
         if (_phase != Phase::Attacking) return;
         _phase = Phase::MovingUp;
-        PlayOnce("Move_Up");
+        PlayOnce(kRiseClip);
     }
 
     void OnClipEvent(std::string_view key) override {
-        if (key != "MoveUp") return SkeletalElite::OnClipEvent(key);
+        if (key != kRiseEvent) return SkeletalElite::OnClipEvent(key);
         _phase = Phase::Retreating;
         _retreatStartY = Position().y;
         _retreatElapsed = 0;
@@ -322,6 +350,8 @@ public:
     void Death(Damage& damage) override { Enemy::Death(damage); }
 
 protected:
+    std::vector<Cue> AwaitedCues() const override { return {{kWindUpClip, {}}}; }
+
     void Move() override {
         if (IsAboveDome()) _stance = Stance::Walking;
         SkeletalElite::Move();
@@ -330,7 +360,7 @@ protected:
     void Attack() override {
         if (_stance == Stance::Walking) {
             _stance = Stance::WindingUp;
-            PlayOnce("AttackReady");
+            PlayOnce(kWindUpClip);
         } else if (_stance == Stance::Hammering && IsAttackReady()) {
             Strike();
         }
