@@ -108,6 +108,12 @@ base::Json VisitEnemies(const Arguments& arguments) {
     return base::Json::Object{{"kinds", kinds}, {"bosses", bosses}};
 }
 
+const ScriptStep kMeetEnemies{"meet-enemies", "In a battle: the later ones introduce no kind of enemy",
+                              [](Driver&, const Words&) {
+                                  for (const TEnemy& row : Facade::Spec()->TEnemy().All())
+                                      InGameManager::Inst()->AddEnemyToolTipQueue(row.uid);
+                              }};
+
 const Verb kZooEnemies{"zoo enemies",
                        "Takes every kind of enemy through two lives in a battle",
                        {{"--only", "One uid", "0"}},
