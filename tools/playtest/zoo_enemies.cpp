@@ -36,7 +36,6 @@ class Zoo {
 public:
     explicit Zoo(const Arguments& arguments) : _driver(arguments.Options()) {
         EnterSandbox(_driver);
-        _driver.AllowError("Tower7_Missile_3");
         RunStep(_driver, "hold-fire");
         Battle()->Dome()->SetMaxHealth(kDomeHealth);
     }
