@@ -42,6 +42,8 @@ foreach(script ${scripts})
     set_tests_properties(script.${script} PROPERTIES TIMEOUT 600)
 endforeach()
 
+add_test(NAME zoo.enemies COMMAND playtest zoo enemies)
+
 file(GLOB sample_scripts CONFIGURE_DEPENDS tools/samples/scripts/*.play)
 foreach(script ${sample_scripts})
     get_filename_component(name "${script}" NAME_WE)

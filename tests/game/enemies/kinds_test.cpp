@@ -1,5 +1,6 @@
 // What each kind's mechanic comes to.
 
+#include "game/battle/dome/dome_skills.h"
 #include "game/enemies/enemy_fixture.h"
 #include "game/projectiles/missile_base.h"
 #include "game/save/pd_manager.h"
@@ -41,7 +42,8 @@ TEST_F(EnemyKindTest, ACrashAtHalfHealthIsWorth) {
 
 TEST_F(EnemyKindTest, ACrasherThatTheDomeKillsFirstDiesOnce) {
     Grant(Battle()->Dome(), eStat::DOME_SKILL_TEMPEST, kTough);
-    Grant(Battle()->Dome(), eStat::DOME_SKILL_TEMPEST_PROC_CHANCE, 100);
+    Grant(Battle()->Dome(), eStat::DOME_SKILL_TEMPEST_PROC_CHANCE, 101);
+    Battle()->Dome()->GetComponent<DomeSkills>()->SetUp(Battle()->Dome());
     const int64_t kills = PDManager::Data().Info->KillEnemyCount;
     PutOnDome(Spawn(kMeteorite));
     Run(0.1);
