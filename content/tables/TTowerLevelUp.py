@@ -14,7 +14,13 @@ TOWERS = [f"TOWER{n}" for n in range(1, 12)]
 LASTING = {"TOWER3", "TOWER4", "TOWER5", "TOWER8"}
 
 # The ability cards that a tower's levels unlock: {tower: {level: card id}}.
-CARDS = {}
+CARDS = {
+    "TOWER1": {3: 1000208, 7: 1000212, 12: 1000224},
+    "TOWER2": {3: 1000309, 7: 1000315, 12: 1000313},
+    "TOWER3": {3: 1000413, 7: 1000415, 12: 1000423},
+    "TOWER10": {3: 1001207, 7: 1001210, 12: 1001223},
+    "TOWER11": {3: 1001309, 7: 1001310, 12: 1001313},
+}
 
 
 def level_row(tower, level):

@@ -151,7 +151,7 @@ void Missile_Tower10::TrySpawnPulseMatrix() const {
 void Missile_Tower10::TrySpawnRotatingPulse() const {
     const int count = CardCount(eStat::T_1011_RAILGUN_ROTATING_PULSE_COUNT);
     for (int index = 0; index < count; ++index) {
-        const Ref<Missile_Tower5_3> beam = Spawn<Missile_Tower5_3>("Tower5_Missile_3", Position());
+        const Ref<Missile_Tower5_3> beam = Spawn<Missile_Tower5_3>(Missile_Tower5_3::kTemplate, Position());
         beam->Init(_acter, static_cast<float>(_acter->Item(eStat::T_1011_RAILGUN_ROTATING_PULSE_RANGE)), std::nullopt);
         beam->EnableSelfDespawn();
         beam->SetStartAngle(360.f / count * index);

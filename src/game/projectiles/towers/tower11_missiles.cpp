@@ -141,7 +141,7 @@ void GravityWell::ExploitDebuffs(Ref<Enemy> enemy) const {
     if (enemy->BuffModule().HasBuff(eBuff::FRIEZE)) {
         const Vec2 place = enemy->Position();
         for (int left = CardCount(eStat::T_1012_CHAINLIGHTNING_ADD); left > 0; --left) {
-            Launch<Missile_Tower7_2>("Tower7_Missile_2", place, enemy)->SetBaseAttackCount();
+            Missile_Tower7_2::LaunchFor(_acter, place);
         }
     }
     constexpr eStat kMaxHpBurn = eStat::T_1012_BURN_MAXHP_RATE;

@@ -78,9 +78,9 @@ void PoisonMissile::DealImpactDamage(Enemy& enemy, Damage damage) {
     if (_acter->StatContains(eStat::T_1003_HIT_SPAWN_DOOM_LASER)) Launch(Missile_Tower3_3::kTemplate, place);
 }
 
-void PoisonMissile::TryChainLightning(Ref<Enemy> struck) const {
+void PoisonMissile::TryChainLightning() const {
     if (!RollPercent(_acter->Item(eStat::T_1003_EXPLOSION_CHAIN_LIGHTNING))) return;
-    Launch<Missile_Tower7_2>("Tower7_Missile_2", Position(), struck)->SetBaseAttackCount();
+    Missile_Tower7_2::LaunchFor(_acter, Position());
 }
 
 void PoisonMissile::TryMineAndNearbyExplosion(Ref<Enemy> struck, Vec2 position) const {
@@ -275,7 +275,7 @@ void Missile_Tower2::Attack(Ref<IDamageable> damageable) {
     if (burns && _acter->StatContains(kMaxHpBurn) && !struck->IsDead()) {
         struck->ApplyMaxHpDot(kMaxHpBurn, _acter->GetStatRate(kMaxHpBurn), kMaxHpBurnSeconds, kMaxHpBurnTick);
     }
-    TryChainLightning(struck);
+    TryChainLightning();
     TryMineAndNearbyExplosion(struck, place);
     Spawn<Missile_Tower2_3>("Tower2_Missile_3", place)->Init(_acter, struck, place);
     if (!TryBounce()) DespawnSelf();
@@ -357,7 +357,7 @@ void Missile_Tower2_1::Attack(Ref<IDamageable> damageable) {
     if (RollPercent(_acter->Item(eStat::T_1003_HIT_CHILDMISSILE_EXP_CHANCE_PCT))) {
         Spawn<Missile_Tower2_5>("Tower2_Missile_5", place)->Init(_acter, struck, place, 0.f);
     }
-    TryChainLightning(struck);
+    TryChainLightning();
     if (RollPercent(_acter->Item(eStat::T_1003_HIT_CHILDMISSILE_ADD_CHANCE_PCT)) && !_isClone) {
         Spawn<Missile_Tower2_1>(kChildMissile, Position(), Rotation())->InitExcluding(_acter, struck, true);
     }

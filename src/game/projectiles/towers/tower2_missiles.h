@@ -27,7 +27,7 @@ class PoisonMissile : public TargetMissile {
 protected:
     /// Also calls the doom laser down, if the unit has that card.
     void DealImpactDamage(Enemy& enemy, Damage damage);
-    void TryChainLightning(Ref<Enemy> struck) const;
+    void TryChainLightning() const;
     void TryMineAndNearbyExplosion(Ref<Enemy> struck, Vec2 position) const;
 };
 

@@ -265,7 +265,7 @@ void MainLaser::TryBranchBeam(Ref<Enemy> struck, Vec2 place) {
     if (!target) return;
 
     const Vec2 direction = base::Normalized(target->Position() - place);
-    const Ref<Missile_Tower4> beam = Launch<Missile_Tower4>("Tower4_Missile", place, target);
+    const Ref<Missile_Tower4> beam = Launch<Missile_Tower4>(Missile_Tower4::kTemplate, place, target);
     _branchBeams.emplace_back(beam);
     beam->FireLaser(place, direction, false, 0.f);
 }
