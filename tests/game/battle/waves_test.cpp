@@ -1,0 +1,89 @@
+#include "game/battle/units/character.h"
+#include "game/battle/waves/enemy_spawner.h"
+#include "game/gamedata/rows/enemy_rows.h"
+#include "game/support/battle_test.h"
+
+namespace game {
+namespace {
+
+constexpr int kA = 11001;
+constexpr int kB = 31002;
+
+TEST(WaveShares, GoByLargestRemainder) {
+    const std::tuple<int, std::vector<float>, std::vector<int>> cases[] = {
+        {10, {1, 1, 1}, {4, 3, 3}}, {7, {2, 1}, {5, 2}}, {5, {1, 3}, {1, 4}}, {5, {0, 0}, {0, 0}}, {0, {1}, {0}}};
+    for (const auto& [total, weights, shares] : cases)
+        EXPECT_EQ(EnemySpawner::DistributeByWeight(total, weights), shares);
+    EXPECT_EQ(EnemySpawner::DistributeEvenly(7, 3), (std::vector{3, 2, 2}));
+}
+
+class WavesTest : public support::BattleTest {
+protected:
+    struct Arrival {
+        int uid;
+        double seconds;
+        double health;
+    };
+
+    /// Notes each enemy as it comes, and holds it where it is.
+    std::vector<Arrival> Watch(TStage stage, size_t count) {
+        StartEmptyField();
+        const double start = Time::Now();
+        Battle()->EnemySpawner()->StartWave(std::make_shared<TStage>(std::move(stage)));
+        std::vector<Arrival> seen;
+        RunUntil([&] {
+            while (seen.size() < Enemies().size()) {
+                const Ref<Enemy> enemy = Enemies()[seen.size()];
+                enemy->SetState(Enemy::eEnemyState::FRIEZE);
+                seen.push_back({enemy->Spec()->uid, Time::Now() - start, enemy->MaxHealth() / enemy->Spec()->hp});
+            }
+            return seen.size() >= count;
+        });
+        return seen;
+    }
+};
+
+TEST_F(WavesTest, SpreadBatchesOverTheDurationThenRest) {
+    const double times[] = {0, 0.3, 0.6, 0.9, 3.9, 4.2, 4.5, 7.5, 7.8, 8.1, 11};
+    const std::pair<eSpawnType, std::string_view> cases[] = {{eSpawnType::MIX, "AABBAABAABA"},
+                                                             {eSpawnType::ORDER, "AAAAABBBBBA"}};
+    for (const auto& [order, kinds] : cases) {
+        const TWave first{.enemy_group = {kA, kB},
+                          .enemy_count = 10,
+                          .spawn_batch = 3,
+                          .spawn_type = order,
+                          .wave_interval = 50,
+                          .wave_duration = 9};
+        const TWave second{.enemy_group = {kA}, .enemy_count = 1, .wave_interval = 2};
+        const auto seen = Watch({.waves = {first, second}}, kinds.size());
+        ASSERT_EQ(seen.size(), kinds.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].uid, kinds[i] == 'A' ? kA : kB) << i;
+            EXPECT_NEAR(seen[i].seconds, times[i], 0.16) << i;
+        }
+    }
+}
+
+TEST_F(WavesTest, BossesComeOverTheIntervalAndGrowWithStageAndWave) {
+    const TWave wave{
+        .boss_group = {kA, kB, kA}, .boss_spawn_type = eSpawnType::ORDER, .grow_up = 20, .wave_interval = 6};
+    const auto seen = Watch({.hp_up = 50, .waves = {wave}}, 3);
+    ASSERT_EQ(seen.size(), 3u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NEAR(seen[i].seconds, 1 + 2.0 * i, 0.06);
+        EXPECT_NEAR(seen[i].health, 1.8, 1e-6);
+    }
+}
+
+TEST_F(WavesTest, AnUnknownKindIsSkippedAndTheRestStartAboveTheScreen) {
+    const auto seen =
+        Watch({.waves = {TWave{.enemy_group = {404, kB}, .enemy_weight = {9, 0}, .enemy_count = 20}}}, 20);
+    ASSERT_EQ(seen.size(), 20u);
+    for (const Ref<Enemy> enemy : Enemies()) {
+        EXPECT_GT(enemy->Position().y - enemy->ColliderRadius(), 5);
+        EXPECT_LT(std::abs(enemy->Position().x) + enemy->ColliderRadius(), 2.8125f - 0.15f);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/object.h"
+
+namespace playtest {
+
+class Driver;
+
+/// Plays the running battle to its end as an unskilled player would: the hero is left to aim by himself, and cards are
+/// picked by tapping, a new tower or a breakthrough first and otherwise the leftmost.
+class BattleBot final : public engine::Object {
+public:
+    struct Result {
+        bool isWin = false;
+        /// On the battle's own clock, which stands still during card choices.
+        double seconds = 0;
+        int kills = 0;
+        int cards = 0;
+        int domePercent = 0;
+        /// Of everything that moved, frame by frame. Two runs with the same digest went the same way.
+        uint64_t digest = 0;
+    };
+
+    explicit BattleBot(Driver& driver) : _driver(driver) {}
+
+    /// Returns when the result popup has opened. A battle that does not end is a Failure.
+    Result Play();
+
+private:
+    void Observe();
+    void Mix(double value);
+    void OnEndGame(bool isWin);
+    void AnswerPopup();
+    bool TryTap(const std::string& selector);
+
+    Driver& _driver;
+    Result _result;
+    bool _hasEnded = false;
+};
+
+}  // namespace playtest

@@ -1,0 +1,118 @@
+// `battle` lets the bot play a stage, and `bench battle` times the heaviest battle there can be.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_painter.h"
+#include "framework/module/time_system.h"
+#include "game/battle/units/dome.h"
+#include "game/battle/waves/enemy_spawn_manager.h"
+#include "game/enemies/enemy.h"
+#include "game/gamedata/spec_call.h"
+#include "playtest/battle_bot.h"
+#include "playtest/battle_steps.h"
+#include "playtest/par_player.h"
+#include "playtest/script.h"
+#include "playtest/timing.h"
+#include "playtest/verb.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+eStageType ParseStageType(const std::string& word) {
+    if (word == "normal") return eStageType::NORMAL;
+    if (word == "elite") return eStageType::ELITE;
+    if (word == "equipment") return eStageType::EQUIP_DUNGEON;
+    if (word == "shield") return eStageType::SHIELD_DUNGEON;
+    throw Failure("--type is normal, elite, equipment or shield");
+}
+
+base::Json PlayBattle(const Arguments& arguments) {
+    const eStageType type = ParseStageType(arguments.Text("--type"));
+    const int stage = arguments.Int("--stage");
+    const std::string& power = arguments.Text("--power");
+    if (power != "new" && power != "par") throw Failure("--power is new or par");
+
+    Driver driver(arguments.Options());
+    if (power == "par") DevelopPlayerFor(driver, type, stage);
+    EnterBattle(driver, type, stage);
+    const BattleBot::Result result = BattleBot(driver).Play();
+    return base::Json::Object{{"result", result.isWin ? "win" : "loss"},
+                              {"seconds", base::RoundToEven(result.seconds, 1)},
+                              {"kills", result.kills},
+                              {"cards", result.cards},
+                              {"dome_percent", result.domePercent},
+                              {"digest", fmt::format("{:016x}", result.digest)}};
+}
+
+/// Tops the field up with enemies that take a while to kill, strewn over the upper screen.
+void KeepCrowd(int count, base::Random& random) {
+    constexpr int kKinds[] = {11001, 21001, 31002, 41001, 51001};
+    constexpr double kHealth = 5'000;
+    while (std::ssize(EnemySpawnManager::Inst()->ListAllUnit) < count) {
+        const Ref<Enemy> enemy = SpawnEnemy(kKinds[random.Range(0, static_cast<int>(std::size(kKinds)))]);
+        enemy->SetPosition(Vec2{random.Range(-2.4f, 2.4f), random.Range(0.f, 4.8f)});
+        enemy->ResetHealth(kHealth);
+    }
+    const Ref<Dome> dome = InGameManager::Inst()->Dome();
+    dome->SetMaxHealth(1e9);
+    dome->SetHealth(dome->MaxHealth());
+}
+
+base::Json BenchBattle(const Arguments& arguments) {
+    constexpr int kCardsToTopRank = 12;
+    constexpr int kWarmUpFrames = 300;
+    const double floor = SwarmFloorMilliseconds(arguments.Seed());
+
+    Driver driver(arguments.Options());
+    EnterSandbox(driver);
+    for (const eTowerType type : {eTowerType::TOWER1, eTowerType::TOWER2, eTowerType::TOWER3, eTowerType::TOWER4}) {
+        PlaceTower(type);
+        UpgradeTower(type, kCardsToTopRank);
+    }
+    framework::TimeSystem::Inst()->SetTimeScale(framework::eTimeScale::GAME_SPEED,
+                                                static_cast<float>(SpecCall::Option(eOption::GAME_BOOST_SPEED)));
+
+    base::Random random(arguments.Seed());
+    std::vector<double> steps, frames, drawCalls;
+    for (int frame = -kWarmUpFrames; frame < std::max(arguments.Int("--frames"), 1); ++frame) {
+        size_t batches = 0;
+        const double step = Milliseconds([&] {
+            KeepCrowd(arguments.Int("--enemies"), random);
+            driver.Step();
+        });
+        const double paint = Milliseconds([&] { batches = engine::PaintFrame().Batches().size(); });
+        if (frame < 0) continue;
+        steps.push_back(step);
+        frames.push_back(step + paint);
+        drawCalls.push_back(static_cast<double>(batches));
+    }
+    return base::Json::Object{{"step_ms", Median(steps)},
+                              {"floor_ms", floor},
+                              {"frame_p99_ms", Percentile(frames, 99)},
+                              {"draw_calls", static_cast<int>(Median(drawCalls))}};
+}
+
+const Verb kBattle{"battle",
+                   "Lets a bot play a stage through the real popups",
+                   {{"--type", "normal, elite, equipment or shield", "normal"},
+                    {"--stage", "Which one", "1"},
+                    {"--power", "new, or par for a player who has come this far", "new"}},
+                   PlayBattle};
+
+const Verb kBenchBattle{"bench battle",
+                        "Times a crowd of enemies under four top-rank towers at the boosted speed",
+                        {{"--enemies", "How many are kept alive", "300"}, {"--frames", "How many to time", "1200"}},
+                        BenchBattle};
+
+const ScriptStep kAutoplay{"autoplay [win|loss]", "Lets the bot play the battle to its result, and checks that",
+                           [](Driver& driver, const Words& words) {
+                               const std::string result = BattleBot(driver).Play().isWin ? "win" : "loss";
+                               if (words.Has(0) && words[0] != result) throw Failure("the battle was a " + result);
+                           }};
+
+}  // namespace
+}  // namespace playtest

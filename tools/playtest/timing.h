@@ -1,0 +1,30 @@
+// What the bench verbs measure with.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace playtest {
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double Percentile(std::vector<double> values, size_t percent) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * percent / 100];
+}
+
+inline double Median(std::vector<double> values) {
+    return Percentile(std::move(values), 50);
+}
+
+/// A frame of the swarm bench's bare loop: a yardstick that makes times from different machines comparable.
+double SwarmFloorMilliseconds(uint64_t seed);
+
+}  // namespace playtest
