@@ -7,6 +7,7 @@
 #include <bit>
 
 #include "game/battle/in_game_manager.h"
+#include "game/battle/units/character.h"
 #include "game/battle/units/dome.h"
 #include "game/battle/waves/enemy_spawn_manager.h"
 #include "game/battle_ui/cards/card_face.h"
@@ -39,16 +40,23 @@ int AppealOf(Ref<CardFace> face) {
 BattleBot::Result BattleBot::Play() {
     InGameManager::Inst()->OnEndGame.AddListener(this, &BattleBot::OnEndGame);
     engine::Engine::On(engine::Phase::EndOfFrame).AddListener(this, &BattleBot::Observe);
+    PlayUntil([this] { return _hasEnded; });
+    return _result;
+}
 
+void BattleBot::PlayOpening() {
+    PlayUntil([] { return InGameData::Inst()->SpawnCount > 0 && !Character::IsInputBlocked; });
+}
+
+void BattleBot::PlayUntil(const std::function<bool()>& isDone) {
     const double deadline = Time::Now(engine::Clock::Real) + kLongestBattleSeconds;
-    while (!_driver.WaitUntil([this] { return _hasEnded; }, kThinkingSeconds)) {
+    while (!_driver.WaitUntil(isDone, kThinkingSeconds)) {
         if (Time::Now(engine::Clock::Real) > deadline) {
             throw Failure(fmt::format("the battle does not end: {} enemies, popups [{}]",
                                       EnemySpawnManager::Inst()->ListAllUnit.size(), fmt::join(OpenPopupTypes(), " ")));
         }
         if (PopupManager::StackCount() > 0) AnswerPopup();
     }
-    return _result;
 }
 
 void BattleBot::Observe() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/object.h"
@@ -28,8 +29,11 @@ public:
 
     /// Returns when the result popup has opened. A battle that does not end is a Failure.
     Result Play();
+    /// Only until the waves have started and the hero is free.
+    void PlayOpening();
 
 private:
+    void PlayUntil(const std::function<bool()>& isDone);
     void Observe();
     void Mix(double value);
     void OnEndGame(bool isWin);

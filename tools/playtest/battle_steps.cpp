@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/module/scene/director.h"
+#include "engine/scene/pool.h"
 #include "game/battle/session/ability_card_draw_helper.h"
 #include "game/battle/session/battle_mode_base.h"
 #include "game/battle/session/tower_spawn_manager.h"
@@ -79,6 +79,29 @@ void Win(Driver& driver, const Words&) {
     driver.Await("the last kill", hasWon, 120);
 }
 
+void ExpectResult(Driver& driver, const Words& words) {
+    const bool isWin = words[0] == "win";
+    const auto isShown = [isWin] {
+        if (Battle()->Stage()->type != eStageType::SHIELD_DUNGEON) {
+            return PopupManager::IsOpened(isWin ? ePopupType::STAGE_CLEAR : ePopupType::STAGE_FAIL);
+        }
+        // One popup shows both results, but only a win leaves the dome standing and the field empty.
+        const bool isSwept = Battle()->Dome()->IsAlive() && engine::Pool::Get("ENEMY").SpawnedCount() == 0;
+        return PopupManager::IsOpened(ePopupType::SHIELD_DUNGEON_RESULT) && isSwept == isWin;
+    };
+    driver.Await("the result of a " + words[0], isShown, kPatienceSeconds);
+}
+
+void ExpectLobby(Driver& driver, const Words&) {
+    const auto isInLobby = [] { return Facade::CurrentSceneType == eSceneType::LOBBY && !InGameManager::IsPlaying(); };
+    driver.Await("the lobby", isInLobby, kPatienceSeconds);
+}
+
+void Retry(Driver&, const Words&) {
+    Facade::SetCurrentStage(Battle()->Stage()->level);
+    UniversalSceneHandler::RestartInGame();
+}
+
 const ScriptStep kSteps[] = {
     {"battle [STAGE_TYPE] [STAGE]", "Starts a battle from anywhere, without tutorials or energy",
      [](Driver& driver, const Words& words) { EnterBattle(driver, StageTypeIn(words), words.Int(1, 1)); }},
@@ -107,6 +130,9 @@ const ScriptStep kSteps[] = {
     {"kill-enemies", "Kills every enemy on the field", [](Driver&, const Words&) { KillAllEnemies(); }},
     {"hit-dome PERCENT", "Takes that much of the dome's full health; 100 loses the battle", HitDome},
     {"win", "Skips to the last wave and kills it. The result follows the slow motion", Win},
+    {"expect-result win|loss", "Waits for the battle's result popup", ExpectResult},
+    {"retry", "Starts the same stage again, without the lobby between", Retry},
+    {"expect-lobby", "Waits until the game is in the lobby, with no battle running", ExpectLobby},
 };
 
 }  // namespace

@@ -114,5 +114,9 @@ const ScriptStep kAutoplay{"autoplay [win|loss]", "Lets the bot play the battle 
                                if (words.Has(0) && words[0] != result) throw Failure("the battle was a " + result);
                            }};
 
+const ScriptStep kAwaitWaves{"await-waves",
+                             "Lets the bot answer a battle's opening choices, until the first enemy is out",
+                             [](Driver& driver, const Words&) { BattleBot(driver).PlayOpening(); }};
+
 }  // namespace
 }  // namespace playtest

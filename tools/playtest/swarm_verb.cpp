@@ -3,10 +3,10 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "playtest/timing.h"
 #include "playtest/verb.h"
 
 namespace playtest {
@@ -113,18 +113,6 @@ private:
     Vec2 _centre;
 };
 
-template <class Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 base::Json BenchSwarm(const Arguments& arguments) {
     base::Random random(arguments.Seed());
     const std::vector<Path> targets = MakePaths(kTargets, random);
@@ -150,4 +138,14 @@ const Verb kBenchSwarm{"bench swarm",
                        BenchSwarm};
 
 }  // namespace
+
+double SwarmFloorMilliseconds(uint64_t seed) {
+    base::Random random(seed);
+    std::vector<Path> targets = MakePaths(kTargets, random);
+    BareSwarm bare(std::move(targets), MakePaths(kSeekers, random));
+    std::vector<double> times(500);
+    for (double& time : times) time = Milliseconds([&] { bare.Step(); });
+    return Median(times);
+}
+
 }  // namespace playtest

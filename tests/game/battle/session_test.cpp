@@ -52,11 +52,11 @@ TEST_F(SessionTest, KillsBringALevelThenCardsThenTheWin) {
     EXPECT_EQ(Facade::InGameData()->Level, 1);
     EXPECT_EQ(PopupManager::StackCount(), 0) << "the cards wait for the gauge";
     ASSERT_TRUE(AwaitPopup(ePopupType::ABILITY_CARD_CHOICE));
-    EXPECT_TRUE(Character::IsInputBlocked);
+    EXPECT_TRUE(*Character::IsInputBlocked);
     PopupManager::CloseAll();
 
     ASSERT_TRUE(RunUntil([] { return Enemies().size() == 2; }));
-    EXPECT_FALSE(Character::IsInputBlocked);
+    EXPECT_FALSE(*Character::IsInputBlocked);
     Strike(Battle()->Dome(), 270);
     KillAll();
     EXPECT_TRUE(Battle()->IsGameEnded);

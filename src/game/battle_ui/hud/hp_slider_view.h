@@ -30,6 +30,7 @@ public:
     void UpdateDomeHP(float addDamage);
     /// The dome has fallen.
     void ResetDomeHP();
+    float ShownHp() const { return currentHp; }
 
     /// Replaces the source's shield, which is then spent last. An amount of 0 removes it.
     void SetShield(std::string_view sourceKey, float amount);
