@@ -37,7 +37,7 @@ void WinStages(Driver& driver, eStageType type, int count) {
 
 void WearTheBest(PlayerEquipment& equipment) {
     for (const auto& item : SharedList<ItemDataEquipment>(equipment.Items)) {
-        const auto worn = equipment.GetEquipped(static_cast<eEquipmentType>(item->SpecEquipment()->equipment_type));
+        const auto worn = equipment.GetEquipped(item->EquipmentType());
         if (!worn || item->StatScore() > worn->StatScore()) equipment.EquipItem(item->Uid);
     }
 }

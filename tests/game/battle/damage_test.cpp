@@ -1,4 +1,3 @@
-// A new player has 50 attack, and the hero's row a factor of 1, so every figure here starts from 50.
 #include <set>
 
 #include "game/battle/units/actor_stat_module.h"
@@ -21,7 +20,15 @@ struct Bonus {
 
 class DamageTest : public support::BattleTest {
 protected:
-    DamageTest() { StartEmptyField(); }
+    /// Whatever the tables give a new player, every figure here starts from 50 attack and 50 % critical damage.
+    DamageTest() {
+        StartEmptyField();
+        Facade::Player->StatModule.Controller->Clear();
+        StatController& player = *Facade::Player->StatModule.VolatileController;
+        player.Clear();
+        player.AddStat(ATK, 50, 0, "test");
+        player.AddStat(CRI_DMG_RATE, 50, 0, "test");
+    }
 
     static Damage HeroHit(Ref<IDamageable> target = {}, eAttackType type = eAttackType::IMPACT) {
         Damage hit(Hero(), {}, 1, type);

@@ -1,4 +1,4 @@
-// A new player's dome has 1,000 health.
+// The dome's row gives it 1,000 health.
 #include "game/battle/units/dome.h"
 
 #include "engine/scene/templates.h"
@@ -23,6 +23,7 @@ protected:
 
     Ref<Dome> Raise(std::initializer_list<Perk> perks) {
         EnterLobby();
+        Facade::Player->StatModule.Controller->Clear();
         for (const Perk& perk : perks)
             Facade::Player->StatModule.Controller->AddStat(perk.stat, perk.value, perk.valueSub, "test");
         StartEmptyField();

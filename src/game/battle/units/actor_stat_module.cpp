@@ -55,37 +55,68 @@ eTowerType ActorStatModule::TowerType() const {
     return Receipt ? Receipt->specTower->tower_type : eTowerType::NONE;
 }
 
+eElement ActorStatModule::OwnElement() const {
+    return Receipt ? Receipt->specTower->attribute : eElement::NONE;
+}
+
 double ActorStatModule::GetFinalDmg(eAttackType type, eElement element, double additionalDmgPct) const {
     if (!Receipt) return 0;
-    if (element == kOwnElement) element = Receipt->specTower->attribute;
-
-    const Ref<InGameManager> battle = InGameManager::Inst();
-    const double layered = GetLayer1(element) * GetLayer2(element, additionalDmgPct) * GetFinalDmgMultiplier() *
-                           (battle ? battle->GetAtkMultiplier() : 1);
-    return type == eAttackType::EXPLOSION ? GetExplosionDmgRate() * layered : layered;
+    if (element == kOwnElement) element = OwnElement();
+    return GetAttackTypeFactor(type) *
+           (GetLayer1(element) * GetLayer2(element, additionalDmgPct) * GetFinalDmgMultiplier() * GetLayer4());
 }
 
 double ActorStatModule::GetLayer1Damage() const {
-    return Receipt ? GetLayer1(Receipt->specTower->attribute) : 0;
+    return Receipt ? GetLayer1(OwnElement()) : 0;
 }
 
 double ActorStatModule::GetLayer1(eElement element) const {
-    double attack = Controller.Value(eStat::ATK) + Controller.Value(StatHelper::GetElementAtkStat(element)) +
-                    Controller.Value(StatHelper::GetBaseAtkStat(TowerType()));
+    double attack = Controller.Value(eStat::ATK) + GetElementalAtk(element) + GetTowerBaseAtk();
     if (TowerType() == eTowerType::HERO) attack += Controller.Value(eStat::ATK_1001);
     if (Controller.Contains(eStat::ATK_LEVELUP_ADD)) {
         attack += Controller.Value(eStat::ATK_LEVELUP_ADD) +
                   std::min(kAttackPerUserLevel * PDManager::Data().Info->UserLevel, kMaxAttackFromUserLevel);
     }
-    const double factor = Controller.Value(eStat::TOWER_ATK);
-    return factor < kLeastTowerAtk ? attack : attack * factor;
+    return attack * GetTowerAtk();
 }
 
 double ActorStatModule::GetLayer2(eElement element, double additionalDmgPct) const {
-    const double skill = Controller.Value(StatHelper::GetSkillPctStat(TowerType())) * kPercent;
-    const double elemental = Controller.Rate(StatHelper::GetElementDmgRateStat(element));
-    return std::max(0.0, Controller.Rate(eStat::ATK_RATE) + skill + elemental + additionalDmgPct +
-                             GetFirst2MinDmgRate() + GetA1ContextDmgRate() + 1);
+    return std::max(0.0, Controller.Rate(eStat::ATK_RATE) + GetSkillDmgRate() + GetElementalDmgRate(element) +
+                             additionalDmgPct + GetFirst2MinDmgRate() + GetA1ContextDmgRate() + 1);
+}
+
+double ActorStatModule::GetLayer4() {
+    const Ref<InGameManager> battle = InGameManager::Inst();
+    return battle ? battle->GetAtkMultiplier() : 1;
+}
+
+double ActorStatModule::GetElementalAtk(eElement element) const {
+    return Controller.Value(StatHelper::GetElementAtkStat(element));
+}
+
+double ActorStatModule::GetTowerBaseAtk() const {
+    return Controller.Value(StatHelper::GetBaseAtkStat(TowerType()));
+}
+
+double ActorStatModule::GetTowerAtk() const {
+    const double factor = Controller.Value(eStat::TOWER_ATK);
+    return factor < kLeastTowerAtk ? 1 : factor;
+}
+
+double ActorStatModule::GetSkillDmgPercent() const {
+    return Controller.Value(StatHelper::GetSkillPctStat(TowerType()));
+}
+
+double ActorStatModule::GetSkillDmgRate() const {
+    return GetSkillDmgPercent() * kPercent;
+}
+
+double ActorStatModule::GetElementalDmgRate(eElement element) const {
+    return Controller.Rate(StatHelper::GetElementDmgRateStat(element));
+}
+
+double ActorStatModule::GetAttackTypeFactor(eAttackType type) const {
+    return type == eAttackType::EXPLOSION ? GetExplosionDmgRate() : 1;
 }
 
 double ActorStatModule::GetFirst2MinDmgRate() const {

@@ -40,15 +40,38 @@ public:
     /// `distance` is the target's distance from the dome, in percent of the field's depth.
     double GetZoneDmgMultiplier(float distance);
 
+    // Single factors, for inspection. Layers are those of the unit's own element.
+    double DebugGetLayer1() const { return GetLayer1Damage(); }
+    double DebugGetLayer2(double additionalDmgPct) const { return GetLayer2(OwnElement(), additionalDmgPct); }
+    double DebugGetLayer3() const { return GetFinalDmgMultiplier(); }
+    double DebugGetElementalAtk() const { return GetElementalAtk(OwnElement()); }
+    double DebugGetTowerBaseAtk() const { return GetTowerBaseAtk(); }
+    double DebugGetTowerAtk() const { return GetTowerAtk(); }
+    double DebugGetChipTowerDmg() const { return GetSkillDmgPercent(); }
+    double DebugGetSkillDmgRate() const { return GetSkillDmgRate(); }
+    double DebugGetElementalDmgRate() const { return GetElementalDmgRate(OwnElement()); }
+    double DebugGetExplosionDmgRate() const { return GetExplosionDmgRate(); }
+    double DebugGetEffectiveExplosionMult(eAttackType type) const { return GetAttackTypeFactor(type); }
+    CritRates DebugGetEffectiveCritStats() const { return ComputeCritRates(); }
+
     StatController Controller;
 
 private:
     eTowerType TowerType() const;
+    eElement OwnElement() const;
     double GetLayer1(eElement element) const;
     double GetLayer2(eElement element, double additionalDmgPct) const;
+    static double GetLayer4();
+    double GetElementalAtk(eElement element) const;
+    double GetTowerBaseAtk() const;
+    double GetTowerAtk() const;
+    double GetSkillDmgPercent() const;
+    double GetSkillDmgRate() const;
+    double GetElementalDmgRate(eElement element) const;
     double GetFirst2MinDmgRate() const;
     double GetA1ContextDmgRate() const;
     double GetExplosionDmgRate() const;
+    double GetAttackTypeFactor(eAttackType type) const;
 
     Ref<Character> _character;
     std::vector<StatModifier> _zoneModifierBuffer;
