@@ -25,8 +25,8 @@ protected:
     void Play(std::vector<TWave> waves) {
         StartBattle(TStage{.level = 2, .id = 2, .waves = std::move(waves)});
         Battle()->OnEndGame.AddListener(this, [this](bool isWin) { _endings.push_back(isWin); });
-        AwaitOpening();
         SetHeroFiring(false);
+        AwaitOpening();
     }
 
     static void KillAll() {
