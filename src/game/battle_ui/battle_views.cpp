@@ -16,6 +16,28 @@
 #include "game/shell/ui_tooltip_manager.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kValueColor = "#9BF06B";
+
+/// A card's values are the words that begin with a sign and a digit.
+std::string HighlightValues(std::string_view text) {
+    std::string marked;
+    for (size_t at = 0; at < text.size();) {
+        const bool isSigned = (text[at] == '+' || text[at] == '-') && (at == 0 || text[at - 1] == ' ');
+        if (!isSigned || at + 1 == text.size() || !std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
+            marked += text[at++];
+            continue;
+        }
+        std::string_view value = text.substr(at, text.find_first_not_of("0123456789.%", at + 1) - at);
+        if (value.ends_with('.')) value.remove_suffix(1);
+        marked += base::Format("<color={0}>{1}</color>", kValueColor, value);
+        at += value.size();
+    }
+    return marked;
+}
+
+}  // namespace
 
 Ref<BattleModeBase> RunningBattleMode() {
     return InGameManager::IsPlaying() ? InGameManager::Inst()->BattleMode() : nullptr;
@@ -84,7 +106,7 @@ std::string CardName(const TTowerAbility& card) {
 }
 
 void ShowCardDescription(Ref<engine::Text> text, const TTowerAbility& card) {
-    text->SetText(card.GetDescLocalize());
+    text->SetText(HighlightValues(card.GetDescLocalize()));
     InsertLink(text);
 }
 

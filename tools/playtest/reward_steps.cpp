@@ -1,0 +1,41 @@
+// Steps that open the popups which show nothing without data.
+
+#include "game/battle_ui/popups/popup_skill_info.h"
+#include "game/gamedata/item_id.h"
+#include "game/gamedata/rows/tower_rows.h"
+#include "game/helpers/facade.h"
+#include "game/screens/rewards/popup_reward_common.h"
+#include "playtest/player_steps.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+/// From "GOLD:500,GEM:20".
+RewardBundle BundleOf(const std::string& list) {
+    RewardBundle bundle;
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const size_t colon = list.find(':', start);
+        if (colon >= end) throw Failure("each reward is written ITEM:AMOUNT");
+        bundle.Add(Named<eItem>(list.substr(start, colon - start)),
+                   std::stoll(list.substr(colon + 1, end - colon - 1)));
+        start = end + 1;
+    }
+    return bundle;
+}
+
+const ScriptStep kSteps[] = {
+    {"show-rewards ITEM:AMOUNT,...", "Opens the reward popup, and grants nothing",
+     [](Driver&, const Words& words) { PopupManager::Show<PopupRewardCommon>()->SetData(BundleOf(words[0])); }},
+    {"show-card ID", "Opens the popup that explains an ability card",
+     [](Driver&, const Words& words) {
+         const TTowerAbility* card = Facade::Spec()->TTowerAbility().Get(words.Int(0));
+         if (!card) throw Failure("there is no such card");
+         PopupManager::Show<PopupSkillInfo>()->SetData(card);
+     }},
+};
+
+}  // namespace
+}  // namespace playtest
