@@ -51,7 +51,7 @@ void CheckBattleScreens(Context& context) {
             fmt::format("{} needs a clip '{}' that calls {}", awaited.templateName, awaited.clip, awaited.event));
     }
     for (const game::eFx effect : game::FxManager::MissingTemplates()) {
-        fmt::print("note: the effect {} has no template\n", base::EnumName(effect));
+        context.Error(templates, 0, fmt::format("the effect {} has no template", base::EnumName(effect)));
     }
 }
 
