@@ -11,7 +11,9 @@
 #include "game/battle/units/dome.h"
 #include "game/battle/waves/enemy_spawn_manager.h"
 #include "game/battle/waves/enemy_spawner.h"
+#include "game/battle_ui/battle_views.h"
 #include "game/battle_ui/hud/in_game_ui_manager.h"
+#include "game/battle_ui/hud/select_tower_view.h"
 #include "game/enemies/enemy.h"
 #include "game/gamedata/rows/enemy_rows.h"
 #include "game/gamedata/rows/tower_rows.h"
@@ -50,10 +52,16 @@ eStageType StageTypeIn(const Words& words) {
     return words.Has(0) ? Named<eStageType>(words[0]) : eStageType::NORMAL;
 }
 
+/// As if it had been picked: it is in force, and the HUD shows it.
+void Take(const TTowerAbility& card) {
+    Battle()->AddAbility(card);
+    HudTowerBar()->ReceiveCard(card.tower_type);
+}
+
 void TakeCards(Driver&, const Words& words) {
     const TTowerAbility* card = Facade::Spec()->TTowerAbility().Get(words.Int(0));
     if (!card) throw Failure("there is no such card");
-    for (int left = words.Int(1, 1); left > 0; --left) Battle()->AddAbility(*card);
+    for (int left = words.Int(1, 1); left > 0; --left) Take(*card);
 }
 
 void SpawnAt(Driver&, const Words& words) {
@@ -168,7 +176,7 @@ void EnterSandbox(Driver& driver, eStageType type) {
 void PlaceTower(eTowerType type) {
     if (Battle()->BattleMode()->FindTower(type)) return;
     for (const TTowerAbility* card : AbilityCardDrawHelper::GetAbilityList(true, /*ignoreLocks=*/true)) {
-        if (card->tower_type == type) return Battle()->AddAbility(*card);
+        if (card->tower_type == type) return Take(*card);
     }
     throw Failure(base::EnumName(type) + " cannot be placed");
 }
@@ -179,7 +187,7 @@ void UpgradeTower(eTowerType type, int cards) {
         std::erase_if(pool, [type](const TTowerAbility* card) { return card->tower_type != type; });
         const TTowerAbility* card = AbilityCardDrawHelper::WeightedPick(pool);
         if (!card) throw Failure(base::EnumName(type) + " has run out of cards");
-        Battle()->AddAbility(*card);
+        Take(*card);
     }
 }
 

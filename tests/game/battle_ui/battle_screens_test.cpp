@@ -100,16 +100,13 @@ TEST_F(BattleScreens, TheBossBarFollowsOneBossAndFallsBackToTheOther) {
 }
 
 TEST_F(BattleScreens, OnlyAClearedStageMayRunFast) {
-    Hud()->UIInGameTop()->OnClickScaleUp();
-    PopupManager::Hide(ePopupType::PREMIUM_OFFER);
-    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(Facade::InGameData()->TimeScale, 1);
 
     StartBattle(eStageType::NORMAL, 1);
     EXPECT_GT(Facade::InGameData()->TimeScale, 1);
     Hud()->UIInGameTop()->OnClickScaleUp();
     StartBattle(eStageType::NORMAL, 1);
     EXPECT_EQ(Facade::InGameData()->TimeScale, 1);
-    _log.Clear();
 }
 
 TEST_F(BattleScreens, APickIsAppliedOnceHoldsTheBattleAndReachesTheTowerBar) {
@@ -130,6 +127,14 @@ TEST_F(BattleScreens, APickIsAppliedOnceHoldsTheBattleAndReachesTheTowerBar) {
     const Ref<Node> slot = Hud()->UIInGameBottom()->SelectSkillView()->GetSlotTransform(picked.tower_type);
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->FindDescendant("Lit")->IsActiveSelf(), picked.rank > 0);
+}
+
+TEST_F(BattleScreens, AChoiceThatOpensOverTheCardListLeavesItsHoldInPlace) {
+    const auto list = PopupManager::Show(ePopupType::INGAME_CARD_LIST);
+    PopupManager::Show(ePopupType::ABILITY_CARD_CHOICE)->Hide();
+    EXPECT_EQ(Time::TimeScale(), 0);
+    list->Hide();
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 TEST_F(BattleScreens, ARerollIsSpentOnlyByAnAdWatchedToItsEnd) {

@@ -40,6 +40,8 @@ CardList CardChoicePopup::Draw(int count, bool includeRankZero) {
 }
 
 void CardChoicePopup::HoldBattle(bool isHeld) {
+    // A choice can open over the card list, which then still needs the hold and releases it itself.
+    if (!isHeld && PopupManager::IsOpened(ePopupType::INGAME_CARD_LIST)) return;
     framework::TimeSystem::Inst()->SetTimeScale(framework::eTimeScale::ABILITY_CHOICE, isHeld ? 0 : 1);
 }
 
