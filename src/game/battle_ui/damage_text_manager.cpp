@@ -18,6 +18,9 @@ constexpr int kPreloadedNumbersPerLevel = 2;
 constexpr int kMaxPreloadedNumbers = 200;
 /// With more texts than this on the field nobody can read any, so plain hits make way for the rest.
 constexpr int kCrowdedTextCount = 40;
+/// The same on one spot, such as a boss under fire from every tower.
+constexpr int kCrowdedSpotCount = 3;
+constexpr float kSpotRadius = 0.5f;
 
 engine::Pool& TextPool() {
     return engine::Pool::Get(base::EnumName(ePoolType::DAMAGE_TEXT));
@@ -29,6 +32,13 @@ std::string TemplateOf(eDamageTextType type) {
 
 int64_t WholeSecondsNow() {
     return Time::UnixMilliseconds() / 1000;
+}
+
+bool IsCrowded(const engine::Pool& pool, Vec2 place) {
+    if (pool.SpawnedCount() >= kCrowdedTextCount) return true;
+    const std::vector<Ref<Node>> texts = pool.Spawned();
+    const auto isNear = [place](Ref<Node> text) { return base::Distance(text->Position(), place) < kSpotRadius; };
+    return std::count_if(texts.begin(), texts.end(), isNear) >= kCrowdedSpotCount;
 }
 
 void Preload(int userLevel) {
@@ -94,7 +104,7 @@ void DamageTextManager::Update() {
 
 void DamageTextManager::ShowNumber(const DamageTextRequest& request) {
     engine::Pool& pool = TextPool();
-    if (request.damageTextType == eDamageTextType::NORMAL && pool.SpawnedCount() >= kCrowdedTextCount) return;
+    if (request.damageTextType == eDamageTextType::NORMAL && IsCrowded(pool, request.startPos)) return;
     pool.Spawn<DamageTextParticle>(TemplateOf(request.damageTextType), {.position = request.startPos})
         ->Init(request.damageTextType, request.damage);
 }

@@ -67,8 +67,8 @@ TEST_F(BattleScreens, ShieldsAreSpentOldestFirstAndARenewedOneLast) {
 TEST_F(BattleScreens, LevelUpCardsWaitUntilTheGaugeHasBeenSeenFull) {
     const TWave wave{.wave = 1, .enemy_group = {11001}, .enemy_count = 2, .spawn_batch = 1, .wave_interval = 1000};
     StartBattle(TStage{.level = 2, .id = 2, .waves = {wave, wave, wave}});
+    Hero()->BeginActivePhase();
     AwaitOpening();
-    SetHeroFiring(false);
     RunFor(1);
     for (int kill = 0; kill < 2; ++kill) Strike(SpawnDummy({}, 1), 1000);
 

@@ -178,7 +178,11 @@ protected:
 };
 
 TEST_F(Presentation, ACrowdOfPlainNumbersMakesWayForCriticalOnes) {
-    for (int hit = 0; hit < 500; ++hit) DamageTextManager::CreateDamageText(DamageData(7), {});
+    for (int hit = 0; hit < 50; ++hit) DamageTextManager::CreateDamageText(DamageData(7), {});
+    _engine.Step();
+    EXPECT_EQ(TextsOnField(), 3) << "on one spot";
+
+    for (int hit = 0; hit < 500; ++hit) DamageTextManager::CreateDamageText(DamageData(7), {hit, 1});
     _engine.Step();
     const int plain = TextsOnField();
     EXPECT_THAT(plain, testing::AllOf(testing::Gt(10), testing::Lt(60)));
