@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/session/ability_card_draw_helper.h"
 #include "game/battle/session/battle_mode_base.h"
+#include "game/battle/units/character.h"
 #include "game/battle_ui/cards/slot_ability_card.h"
 #include "game/battle_ui/hud/hp_slider_view.h"
 #include "game/battle_ui/hud/in_game_ui_manager.h"
