@@ -15,6 +15,15 @@ PERKS = [
     ("BREAKTHROUGH_DROP_RATE", 20),
 ]
 
+# Levels that unlock one of the hero's cards in place of their stat: the card's id and its icon.
+CARDS = {
+    8: (1000118, "StunRounds"),
+    13: (1000117, "ArmourBreaker"),
+    23: (1000120, "SolarRounds"),
+    33: (1000121, "ColdSnap"),
+    43: (1000122, "PhaseRounds"),
+}
+
 
 def trait(level):
     round_number, step = divmod(level - 1, len(STEPS) + 1)
@@ -23,7 +32,7 @@ def trait(level):
         value = round(first + growth * (level - 1))
     else:
         stat, value = PERKS[round_number % len(PERKS)]
-    return {
+    row = {
         "index": level,
         "level": level,
         "stat": stat,
@@ -32,6 +41,10 @@ def trait(level):
         "cost_trait_stone": 1 + level // 3,
         "icon": f"Icon_Trait_{stat}",
     }
+    if level in CARDS:
+        card, icon = CARDS[level]
+        row.update(stat="NONE", value=0, card_id=card, icon=f"Icon_Card_{icon}")
+    return row
 
 
 write(trait(level) for level in range(1, MAX_LEVEL + 1))

@@ -61,8 +61,10 @@ public:
     int GetMonthlyPurchaseCount() const { return ShopManager::GetMonthlyPurchaseCount(ShopId()); }
     eShopPurchaseResult CheckCanPurchase() const { return ShopManager::CheckCanPurchase(ShopId()); }
     bool CanPurchase() const { return ShopManager::CanPurchase(ShopId()); }
-    std::vector<ItemAmount> GetRewards() const { return ShopManager::GetReward(ShopId()); }
-    ItemAmount GetConsume() const { return ShopManager::GetConsume(ShopId()); }
+    std::vector<ItemAmount> GetRewards() const {
+        return _spec ? ShopManager::GetReward(ShopId()) : std::vector<ItemAmount>();
+    }
+    ItemAmount GetConsume() const { return _spec ? ShopManager::GetConsume(ShopId()) : ItemAmount(); }
     std::string GetLocalizedPrice() const;
 
     engine::Event<> OnRefresh;

@@ -50,8 +50,8 @@ void ShowCost(Ref<engine::Image> icon, Ref<engine::Text> amount, ItemAmount cost
     if (hasCost) icon->SetSprite(ResourceManager::ItemIcon(cost.type));
 }
 
-eItem FindSelectBox(std::string_view shopId) {
-    for (const ItemAmount& reward : ShopManager::GetReward(shopId)) {
+eItem FindSelectBox(const std::vector<ItemAmount>& rewards) {
+    for (const ItemAmount& reward : rewards) {
         if (SelectBoxManager::IsSelectBox(reward.type)) return reward.type;
     }
     return eItem::NONE;
@@ -205,7 +205,7 @@ void ItemShopSlotComponent_PurchaseButton::OnRefresh() {
 }
 
 void ItemShopSlotComponent_PurchaseButton::Confirm(const TShop* spec) {
-    const eItem box = FindSelectBox(spec->Id);
+    const eItem box = FindSelectBox(Slot->GetRewards());
     if (box == eItem::NONE) return Proceed(spec);
     const auto proceed = [self = Ref(this), spec] {
         if (self) self->Proceed(spec);
@@ -302,7 +302,7 @@ void ItemShopSlotComponent_SelectBox::Bind(engine::Binder& binder) {
 }
 
 void ItemShopSlotComponent_SelectBox::OnSlotDataSet() {
-    _boxType = FindSelectBox(Slot->ShopId());
+    _boxType = FindSelectBox(Slot->GetRewards());
 }
 
 void ItemShopSlotComponent_SelectBox::OnRefresh() {
