@@ -133,7 +133,8 @@ engine::Task<bool> PostSystem::ClaimInternalAsync(int64_t postId, RewardBundle* 
         const auto claim = co_await NetClientManager::Instance().ClaimDriftmarkPostRewardAsync(postId);
         const auto rewards = claim ? TryCollectRewards(claim->Rewards) : std::nullopt;
         if (!rewards) co_return false;
-        for (const auto& [type, amount] : *rewards) ItemSystem::Add(type, amount, "post", std::to_string(postId), bundle);
+        for (const auto& [type, amount] : *rewards)
+            ItemSystem::Add(type, amount, "post", std::to_string(postId), bundle);
         PlayerPostData().MarkClaimReceipt(postId);
     }
     if (mail) mail->PostStatus = PostStatus::Rewarded;
