@@ -4,6 +4,7 @@
 #include "game/battle/session/ability_card_draw_helper.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/helpers/facade.h"
+#include "game/save/player_trait.h"
 #include "game/support/battle_test.h"
 
 namespace game {
@@ -41,6 +42,8 @@ protected:
 };
 
 TEST_F(CardDrawTest, ThePoolFollowsChainsRanksAndPartners) {
+    // Armour breaker and solar rounds are also trait cards; with the traits learnt only the chain rules hold them back.
+    PDManager::Data().Trait->Level = 30;
     EXPECT_FALSE(IsOnOffer(kBiggerBlasts));
     EXPECT_FALSE(IsOnOffer(kOverdrive));
     TakeCard(kExplosiveRounds);

@@ -93,7 +93,7 @@ TEST_F(EnemyPreview, ShowsEachKindOnceWithTheBossOrElseAnEliteInTheMiddle) {
     // 12001 is an elite twin, and 91001 has no row.
     EXPECT_THAT(lineUp({31002, 12001, 91001, 11001}), ElementsAre(0, 31002, 11001));
     EXPECT_THAT(lineUp({11001, 13001, 23001}), ElementsAre(13001, 23001, 11001));
-    EXPECT_THAT(lineUp({11001, 13001, 104301}), ElementsAre(104301, 13001, 11001));
+    EXPECT_THAT(lineUp({11001, 13001, 44001}), ElementsAre(44001, 13001, 11001));
 }
 
 }  // namespace
