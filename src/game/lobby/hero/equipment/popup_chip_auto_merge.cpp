@@ -112,7 +112,7 @@ void PopupChipAutoMerge::InitData() {
     }
     std::ranges::stable_sort(_listData, {}, [](const TempItemData& entry) { return entry.item->Rarity(); });
     grid->SetItemCount(static_cast<int>(_listData.size()), true);
-    if (txtSummary) TextLocalize(txtSummary, "UI_CHIP_AUTO_MERGE_SUMMARY", std::ssize(_mergeGroups));
+    if (txtSummary) TextLocalize(txtSummary, "UI_CHIP_AUTO_MERGE_SUMMARY", std::ssize(_mergeGroups), mergeCount);
 }
 
 void PopupChipAutoMerge::OnClickConfirm() {
