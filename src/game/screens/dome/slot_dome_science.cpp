@@ -8,6 +8,7 @@
 #include "game/gamedata/localize.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_dome.h"
+#include "game/screens/skins/stat_text.h"
 
 namespace game {
 
@@ -35,7 +36,8 @@ void SlotDomeScience::SetData(int scienceId) {
     // A locked science is at level 0, and shows its value as nothing yet.
     const std::string value = StatHelper::GetValueForDisplay(stat, PlayerDome::GetScienceStatValue(scienceId, level),
                                                              /*isAddSuffix=*/true, /*isAddPrefix=*/true);
-    TextLocalize(_txtDesc, base::Format("STATTYPE_{0}", stat), value);
+    const base::FormatArg args[] = {value};
+    _txtDesc->SetText(StatTextWithValue(stat, args, value));
     // The dome level that unlocks it, not its own.
     _txtLevel->SetText(base::Format("Lv.{0}", PlayerDome::GetScienceNeedLevel(scienceId)));
     _goLocked->SetActive(!isUnlocked);

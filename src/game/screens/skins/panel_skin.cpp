@@ -38,8 +38,8 @@ void SkinCostSlot::Bind(engine::Binder& binder) {
 
 void SkinCostSlot::SetData(eItem item, int64_t have, int64_t need) {
     imgIcon->SetSprite(ResourceManager::ItemIcon(item));
-    txtCost->SetText(
-        framework::Utils::GetHaveNeedText(static_cast<double>(have), static_cast<double>(need), /*colorizeEnough=*/true));
+    txtCost->SetText(framework::Utils::GetHaveNeedText(static_cast<double>(have), static_cast<double>(need),
+                                                       /*colorizeEnough=*/true));
 }
 
 void PanelSkin::Bind(engine::Binder& binder) {
@@ -142,16 +142,17 @@ void PanelSkin::UpdateTowerIcon() {
 void PanelSkin::UpdateStats() {
     const auto level = Part().GetCostSpecLevel(_selectedSkinId);
     std::vector<SkinStat> shown;
-    if (level) std::ranges::copy_if(level->stats, std::back_inserter(shown), [](const SkinStat& stat) {
-            return stat.stat != eStat::NONE;
-        });
+    if (level)
+        std::ranges::copy_if(level->stats, std::back_inserter(shown),
+                             [](const SkinStat& stat) { return stat.stat != eStat::NONE; });
 
     // A weapon names only its first stat.
     if (txtStatName && txtStatValue) {
         txtStatName->SetText(shown.empty() ? std::string() : StatHelper::GetStatName(shown.front().stat));
-        txtStatValue->SetText(shown.empty() ? std::string()
-                                            : StatHelper::GetValueForDisplay(shown.front().stat, shown.front().value,
-                                                                             /*isAddSuffix=*/true, /*isAddPrefix=*/true));
+        txtStatValue->SetText(shown.empty()
+                                  ? std::string()
+                                  : StatHelper::GetValueForDisplay(shown.front().stat, shown.front().value,
+                                                                   /*isAddSuffix=*/true, /*isAddPrefix=*/true));
     }
     for (int i = 0; i < std::ssize(_stats); ++i) {
         const bool isUsed = i < std::ssize(shown);

@@ -14,6 +14,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"
+#include "game/screens/skins/stat_text.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/widgets/dynamic_scroller.h"
 
@@ -64,8 +65,10 @@ void SlotSkinEffect::SetData(eSkinCategory category, int skinId) {
         _txtDesc->SetText(SkinConvertUtil::BuildCoreSkillDesc(skinId));
     } else if (category == eSkinCategory::CHARACTER) {
         // The hero's ability is a whole number.
-        TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat),
-                     _values.empty() ? 0 : static_cast<int>(_values.front()));
+        const int value = _values.empty() ? 0 : static_cast<int>(_values.front());
+        const base::FormatArg args[] = {value};
+        _txtDesc->SetText(StatTextWithValue(
+            stat, args, StatHelper::GetValueForDisplay(stat, value, /*isAddSuffix=*/true, /*isAddPrefix=*/true)));
     } else {
         TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat), false, Color{},
                      SkinConvertUtil::ToLocalizeArgs(_values));

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/battle/stats/stat_id.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/stats/stat_helper.h"
+#include "game/battle/stats/stat_id.h"
 #include "game/gamedata/localize.h"
 #include "game/gamedata/rows/item_rows.h"
 #include "game/save/player_skin.h"

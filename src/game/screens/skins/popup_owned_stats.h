@@ -19,8 +19,7 @@ namespace game {
 class PopupOwnedStats_Slot final : public engine::Component {
 public:
     void Bind(engine::Binder& binder) override;
-    void Initialize(eSkinCategory category, int skinId, int level, std::string_view skinName, eStat stat,
-                    float value);
+    void Initialize(eSkinCategory category, int skinId, int level, std::string_view skinName, eStat stat, float value);
 
 private:
     Ref<engine::Image> _imgFrame;

@@ -76,24 +76,17 @@ void PopupSkinEffect::RefreshActivePanel() {
     }
 }
 
-// Back to the skin popup of the tab last shown, on the skin that is worn. Not while every popup is being closed at once:
-// then the player is going elsewhere, or the scene is ending.
+// Back to the skin popup of the tab last shown, on the skin that is worn. Not while every popup is being closed at
+// once: then the player is going elsewhere, or the scene is ending.
 void PopupSkinEffect::Hide() {
     const eSkinCategory category = GetSelectedCategory();
     PopupBase::Hide();
     if (PopupManager::IsClosingAll()) return;
     switch (category) {
-        case eSkinCategory::CHARACTER:
-            PopupManager::Show<PopupSkin>(ePopupType::CHARACTER_SKIN)->SetData(-1);
-            break;
-        case eSkinCategory::CORE:
-            PopupManager::Show<PopupSkin>(ePopupType::CORE_SKIN)->SetData(-1);
-            break;
-        case eSkinCategory::DOME:
-            PopupManager::Show<PopupDomeSkin>(ePopupType::DOME_SKIN)->SetData(-1);
-            break;
-        case eSkinCategory::WEAPON:
-            break;
+        case eSkinCategory::CHARACTER: PopupManager::Show<PopupSkin>(ePopupType::CHARACTER_SKIN)->SetData(-1); break;
+        case eSkinCategory::CORE: PopupManager::Show<PopupSkin>(ePopupType::CORE_SKIN)->SetData(-1); break;
+        case eSkinCategory::DOME: PopupManager::Show<PopupDomeSkin>(ePopupType::DOME_SKIN)->SetData(-1); break;
+        case eSkinCategory::WEAPON: break;
     }
 }
 

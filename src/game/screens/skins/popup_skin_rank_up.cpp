@@ -190,8 +190,7 @@ void PopupSkinRankUp::OnClickUpgrade() {
             const eItem currency = SkinConvertUtil::GetSkinUpgradeCurrencyBySkinId(_category, _skinId);
             if (!_pendingConvertReward) _pendingConvertReward.emplace(/*stacking=*/true);
             if (currency != eItem::NONE) {
-                ItemSystem::Add(currency, pieces, "skin_convert", base::EnumName(_category),
-                                &*_pendingConvertReward);
+                ItemSystem::Add(currency, pieces, "skin_convert", base::EnumName(_category), &*_pendingConvertReward);
             }
         }
     }

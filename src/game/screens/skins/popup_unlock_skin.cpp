@@ -1,10 +1,10 @@
 #include "game/screens/skins/popup_unlock_skin.h"
 
-#include "game/battle/stats/stat_id.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "game/battle/stats/stat_helper.h"
+#include "game/battle/stats/stat_id.h"
 #include "game/gamedata/localize.h"
 #include "game/gamedata/spec_call.h"
 #include "game/helpers/facade.h"
@@ -72,8 +72,9 @@ void PopupUnlockSkin::UpdateView() {
         if (next >= std::ssize(_stats)) break;
         const Ref<engine::Text>& text = _stats[next++];
         text->GetNode()->SetActive(true);
-        text->SetText(StatHelper::GetStatName(stat.stat) + " " +
-                      StatHelper::GetValueForDisplay(stat.stat, stat.value, /*isAddSuffix=*/true, /*isAddPrefix=*/true));
+        text->SetText(
+            StatHelper::GetStatName(stat.stat) + " " +
+            StatHelper::GetValueForDisplay(stat.stat, stat.value, /*isAddSuffix=*/true, /*isAddPrefix=*/true));
     }
 }
 

@@ -199,7 +199,8 @@ engine::Task<> SkinAutoScroller::Build(engine::CancellationToken token) {
     const Ref<SkinAutoScroller> self(this);
     for (int i = 0; i < count; ++i) {
         const Ref<CharacterSkinPreview> cell =
-            co_await framework::AddressableSystem::InstantiateAsync<CharacterSkinPreview>(_prefabKey, parent->GetNode());
+            co_await framework::AddressableSystem::InstantiateAsync<CharacterSkinPreview>(_prefabKey,
+                                                                                          parent->GetNode());
         if (token.IsCancelled() || !self || !parent) {
             if (cell) framework::AddressableSystem::ReleaseInstance(cell->GetNode());
             if (self) ReleaseAll();

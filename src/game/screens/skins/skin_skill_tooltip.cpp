@@ -1,11 +1,11 @@
 #include "game/screens/skins/skin_skill_tooltip.h"
 
-#include "game/battle/stats/stat_id.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "game/battle/stats/stat_id.h"
 #include "game/gamedata/localize.h"
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"

@@ -1,9 +1,9 @@
 #include "game/screens/skins/slot_skin.h"
 
-#include "game/battle/stats/stat_id.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "game/battle/stats/stat_id.h"
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"
 #include "game/screens/skins/skin_preview.h"
