@@ -15,8 +15,8 @@
 #include "game/helpers/facade.h"
 #include "game/lobby/hero/equipment/popup_equipment_info.h"
 #include "game/save/skin_convert_util.h"
-#include "game/screens/leaderboard/popup_leaderboard_info.h"
 #include "game/save/skin_tables.h"
+#include "game/screens/leaderboard/popup_leaderboard_info.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/resource_manager.h"
 

@@ -40,12 +40,12 @@ void PopupLeaderboard::UpdateView() {
     }
 
     _listData = all;
-    _scroller->Initialize<SlotLeaderboard>("SlotLeaderboard", _listData,
-                                           [self = Ref(this)](SlotLeaderboard& cell, const LeaderboardSystem::Entry& entry) {
-                                               cell.OnClickSlot.RemoveListener(self.Get(), &PopupLeaderboard::OnSlotClicked);
-                                               cell.OnClickSlot.AddListener(self.Get(), &PopupLeaderboard::OnSlotClicked);
-                                               cell.SetData(entry, self->_playerRankId);
-                                           });
+    _scroller->Initialize<SlotLeaderboard>(
+        "SlotLeaderboard", _listData, [self = Ref(this)](SlotLeaderboard& cell, const LeaderboardSystem::Entry& entry) {
+            cell.OnClickSlot.RemoveListener(self.Get(), &PopupLeaderboard::OnSlotClicked);
+            cell.OnClickSlot.AddListener(self.Get(), &PopupLeaderboard::OnSlotClicked);
+            cell.SetData(entry, self->_playerRankId);
+        });
 
     const LeaderboardSystem::Entry mine = LeaderboardSystem::Inst()->MyEntry;
     _myRankSlot->SetActive(mine != nullptr);

@@ -26,7 +26,8 @@ QS_COMPONENT(PopupLeaderboardInfo);
 
 void PopupLeaderboardInfo::Open(const LeaderboardSystem::Entry& entry) {
     if (!entry) return;
-    if (const auto popup = PopupManager::Show<PopupLeaderboardInfo>(ePopupType::LEADERBOARD_INFO)) popup->SetData(entry);
+    if (const auto popup = PopupManager::Show<PopupLeaderboardInfo>(ePopupType::LEADERBOARD_INFO))
+        popup->SetData(entry);
 }
 
 void PopupLeaderboardInfo::Bind(engine::Binder& binder) {
@@ -73,8 +74,7 @@ void PopupLeaderboardInfo::ShowOwnedSkins(eSkinCategory category,
                                           const std::vector<LeaderboardProfile::OwnedSkin>& owned,
                                           const Ref<Node>& root, std::vector<Ref<SlotLeaderboardOwnedSkin>>& cells) {
     std::vector<LeaderboardProfile::OwnedSkin> shown;
-    std::ranges::copy_if(owned, std::back_inserter(shown),
-                         [](const auto& skin) { return skin.Id != DEFAULT_SKIN_ID; });
+    std::ranges::copy_if(owned, std::back_inserter(shown), [](const auto& skin) { return skin.Id != DEFAULT_SKIN_ID; });
     std::ranges::stable_sort(shown, [category](const auto& a, const auto& b) {
         const int rarityA = SkinConvertUtil::GetSkinRarity(category, a.Id);
         const int rarityB = SkinConvertUtil::GetSkinRarity(category, b.Id);

@@ -83,7 +83,8 @@ void PopupProfileMailDetails::ShowRewards() {
     for (size_t i = 0; i < _listRewardCell.size(); ++i) {
         const auto [item, amount] = _displayRewards[i];
         // The whole amount goes on: a count past two thousand million is no rarity in a mail of gold.
-        _listRewardCell[i]->SetData(item, amount, [item, amount] { PopupItemInfo::Open(item, amount, eCountMode::Provided); });
+        _listRewardCell[i]->SetData(item, amount,
+                                    [item, amount] { PopupItemInfo::Open(item, amount, eCountMode::Provided); });
     }
 }
 

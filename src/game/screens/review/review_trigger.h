@@ -10,7 +10,8 @@ namespace game::ReviewTrigger {
 
 /// Only in memory: a win before the app is closed is forgotten.
 void MarkEligibleWin();
-/// Shows the prompt when it is due, and completes when it starts closing; otherwise at once. Uses up the win either way.
+/// Shows the prompt when it is due, and completes when it starts closing; otherwise at once. Uses up the win either
+/// way.
 engine::Task<> TryShowAsync();
 bool ShouldShow();
 /// Whole UTC days since 1970, by the game clock.
