@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/lobby/hero/inventory_groups.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -15,16 +16,11 @@ class GridView;
 
 namespace game {
 
-enum class eEquipmentType;
 class ItemDataEquipment;
 
 class LobbyHeroEquipmentInventoryView final : public engine::Component {
 public:
-    struct EquipmentGroupData {
-        std::shared_ptr<ItemDataEquipment> Representative;  ///< The first of its kind in the save's order.
-        int64_t TotalAmount = 0;
-        bool IsAnyEquipped = false;
-    };
+    using EquipmentGroupData = InventoryGroup<ItemDataEquipment>;
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;

@@ -16,6 +16,7 @@ class Text;
 namespace game {
 
 class ItemDataChip;
+class PlayerChip;
 
 class SlotChipInventory final : public engine::Component {
 public:
@@ -36,6 +37,7 @@ public:
 
 private:
     void UpdateView();
+    void ShowEquippedSlot(const PlayerChip& chips);
     void OnClick();
 
     Ref<engine::Image> imgFrame;

@@ -42,7 +42,6 @@ private:
     void OnClickSlot(int idx);
     void OnClickCancelSelectMode();
     void OnClickRefine();
-    void OnClickLink(const std::string& link, Vec2 screenPos);
     void PlayEquipFlight(int idx) const;
     void ClearInventorySelection();
 

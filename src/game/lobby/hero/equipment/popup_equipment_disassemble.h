@@ -67,7 +67,6 @@ private:
     void OnClickItem(std::shared_ptr<ItemDataEquipment> data);
     void OnClickSelectAll();
     void OnClickDisassemble();
-    void OnClickFilter(const Ref<FilterButton>& filter, bool isRarity);
 
     Ref<engine::GridView> grid;
     Ref<CellItemViewBase> rewardCell;

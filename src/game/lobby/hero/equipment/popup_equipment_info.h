@@ -28,6 +28,7 @@ QS_ENUM(eEquipmentInfoTab, CHIP, STAT);
 class PopupEquipmentInfo final : public PopupBase {
 public:
     void Bind(engine::Binder& binder) override;
+    void OnEnable() override;
     void OnDisable() override;
 
     void SetData(eEquipmentType select);
@@ -50,7 +51,6 @@ private:
     void OnClickReroll();
     void OnClickUnEquipChip(int index);
     void OnClickSlot(int idx);
-    void ListenToSave(bool listen);
     void OnSaveChanged();
 
     Ref<UCTabGroup> tabGroup;
@@ -80,8 +80,6 @@ private:
     std::optional<LeaderboardProfile::EquipInfo> _readonlyEquip;
     std::shared_ptr<ItemDataEquipment> _readonlyItem;
     std::optional<TabViewController<eEquipmentInfoTab>> _tabView;
-    eEquipmentInfoTab _tab{};
-    bool _isListening = false;
 };
 
 }  // namespace game

@@ -56,7 +56,7 @@ public:
 
 private:
     void UpdateView();
-    void FillSide(Side& side, const ItemDataEquipment& item);
+    void FillSide(Side& side, const std::shared_ptr<ItemDataEquipment>& item);
     void OnClickEquip();
     void OnClickDissassemble();
     void ClearInventorySelection();
@@ -64,7 +64,6 @@ private:
     Side _current;
     Side _selectSide;
     Ref<Node> goEquipButton;
-    Ref<Node> goDisassembleButton;
 
     std::shared_ptr<ItemDataEquipment> _select;
     Vec2 _inventorySlotWorldPos{};

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 
+#include "engine/animation/tween.h"
 #include "game/shell/popups/popup_base.h"
 
 namespace engine {
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -21,6 +23,7 @@ public:
     using OnRefinedAction = std::function<void(std::shared_ptr<ItemDataChip>)>;
 
     void Bind(engine::Binder& binder) override;
+    void OnDisable() override;
 
     void SetData(std::shared_ptr<ItemDataChip> data, OnRefinedAction onRefined);
 
@@ -28,16 +31,18 @@ private:
     void UpdateView();
     void UpdateCost();
     void OnClickRefine();
-    void OnClickLink(const std::string& link, Vec2 screenPos);
+    void PlayReveal();
 
     Ref<SlotChipInventory> cellItem;
     Ref<engine::Text> txtName;
     Ref<engine::Text> txtStat;
     Ref<engine::Image> imgCost;
     Ref<engine::Text> txtCost;
+    Ref<engine::ParticleSystem> fxRefine;
 
     std::shared_ptr<ItemDataChip> _data;
     OnRefinedAction _onRefined;
+    engine::Tween _reveal;
 };
 
 }  // namespace game

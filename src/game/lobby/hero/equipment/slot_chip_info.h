@@ -43,7 +43,6 @@ public:
 
 private:
     void UpdateView();
-    void OnClickLink(const std::string& link, Vec2 screenPos);
 
     Ref<Node> goOn;
     Ref<Node> goOff;
