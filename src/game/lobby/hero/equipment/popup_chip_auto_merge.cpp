@@ -103,9 +103,9 @@ void PopupChipAutoMerge::UpdateView() {
 
 void PopupChipAutoMerge::InitData() {
     const PlayerChip& chips = *PDManager::Data().Chip;
-    _mergeGroups =
-        FindMergeGroups({chips.Items.begin(), chips.Items.end()}, chips.MaxRarity,
-                        SpecCall::OptionInt(eOption::CHIP_MERGE_COUNT), PlayerChip::AUTO_MERGE_MATERIAL_LIMIT);
+    const int mergeCount = SpecCall::OptionInt(eOption::CHIP_MERGE_COUNT);
+    _mergeGroups = FindMergeGroups({chips.Items.begin(), chips.Items.end()}, chips.MaxRarity, mergeCount,
+                                   PlayerChip::AUTO_MERGE_MATERIAL_LIMIT);
     _listData.clear();
     for (const MergeGroupInfo& group : _mergeGroups) {
         _listData.insert(_listData.end(), group.items.begin(), group.items.end());
