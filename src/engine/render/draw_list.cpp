@@ -3,6 +3,7 @@
 #include "engine/assets/sprite.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -47,7 +48,9 @@ void DrawList::Clear() {
     _clips.clear();
     _vertices.clear();
     _indices.clear();
-    _batches.clear();
+    _open.clear();
+    _pieces.clear();
+    _isSealed = false;
 }
 
 void DrawList::PushClip(const Rect& area) {
@@ -115,24 +118,106 @@ void DrawList::AddSliced(Sprite sprite, const Affine& transform, const Rect& are
 
 int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertices) {
     const std::optional<PixelRect> clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != clip) {
-        _batches.push_back({.texture = texture,
-                            .clip = clip,
-                            .firstVertex = static_cast<int>(_vertices.size()),
-                            .firstIndex = static_cast<int>(_indices.size())});
-    }
+    const int first = static_cast<int>(_vertices.size());
+    base::Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const auto& [position, uv, color] : vertices) {
         // SDL refuses a whole batch for one coordinate that rounding has pushed off the texture.
-        _vertices.push_back({_view.Point(position), {base::Clamp01(uv.x), base::Clamp01(uv.y)}, color});
+        const Vec2 pixel = _view.Point(position);
+        _vertices.push_back({pixel, {base::Clamp01(uv.x), base::Clamp01(uv.y)}, color});
+        bounds.min = glm::min(bounds.min, pixel);
+        bounds.max = glm::max(bounds.max, pixel);
     }
-    const int first = _batches.back().vertexCount;
-    _batches.back().vertexCount += static_cast<int>(vertices.size());
+
+    const std::optional<int> joined = BatchToJoin(texture, clip, bounds);
+    const int batch = joined.value_or(static_cast<int>(_open.size()));
+    if (!joined) _open.push_back({.texture = texture, .clip = clip});
+    _open[batch].Cover(bounds);
+    _pieces.push_back({batch, first, static_cast<int>(vertices.size()), static_cast<int>(_indices.size()), 0});
+    _isSealed = false;
     return first;
 }
 
 void DrawList::AddIndices(int first, std::span<const int> indices) {
     for (const int index : indices) _indices.push_back(first + index);
-    _batches.back().indexCount += static_cast<int>(indices.size());
+    _pieces.back().indexCount += static_cast<int>(indices.size());
+}
+
+bool DrawList::OpenBatch::Overlaps(const base::Rect& rect) const {
+    return std::any_of(areas.begin(), areas.begin() + areaCount,
+                       [&](const base::Rect& area) { return area.Overlaps(rect); });
+}
+
+void DrawList::OpenBatch::Cover(const base::Rect& rect) {
+    const auto join = [](const base::Rect& a, const base::Rect& b) {
+        return base::Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+    };
+    const auto size = [](const base::Rect& a) { return a.Width() * a.Height(); };
+    if (areaCount < kMaxAreas) {
+        areas[areaCount++] = rect;
+        return;
+    }
+    base::Rect* best = &areas[0];
+    float leastGrowth = std::numeric_limits<float>::max();
+    for (base::Rect& area : areas) {
+        if (const float growth = size(join(area, rect)) - size(area); growth < leastGrowth) {
+            leastGrowth = growth;
+            best = &area;
+        }
+    }
+    *best = join(*best, rect);
+}
+
+std::optional<int> DrawList::BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
+                                         const base::Rect& bounds) const {
+    // Far enough back for a crowd whose members each paint on two or three atlases, and no further, as every step
+    // costs a test for each piece of geometry. A pixel of margin, as edges that only touch may share a pixel.
+    constexpr int kLookBack = 8;
+    const base::Rect reach{bounds.min - Vec2(1), bounds.max + Vec2(1)};
+    for (int batch = static_cast<int>(_open.size()) - 1, steps = 0; batch >= 0 && steps < kLookBack; --batch, ++steps) {
+        if (_open[batch].texture == texture && _open[batch].clip == clip) return batch;
+        if (_open[batch].Overlaps(reach)) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const DrawList::Output& DrawList::Sealed() const {
+    if (_isSealed) return _output;
+    _isSealed = true;
+
+    // Where each batch's vertices and indices begin in the output.
+    _batchVertices.assign(_open.size(), 0);
+    _batchIndices.assign(_open.size(), 0);
+    for (const Piece& piece : _pieces) {
+        _batchVertices[piece.batch] += piece.vertexCount;
+        _batchIndices[piece.batch] += piece.indexCount;
+    }
+    _output._batches.clear();
+    int vertexEnd = 0, indexEnd = 0;
+    for (std::size_t batch = 0; batch < _open.size(); ++batch) {
+        _output._batches.push_back({.texture = _open[batch].texture,
+                                    .clip = _open[batch].clip,
+                                    .firstVertex = vertexEnd,
+                                    .vertexCount = 0,
+                                    .firstIndex = indexEnd,
+                                    .indexCount = 0});
+        vertexEnd += _batchVertices[batch];
+        indexEnd += _batchIndices[batch];
+    }
+
+    _output._vertices.resize(_vertices.size());
+    _output._indices.resize(_indices.size());
+    for (const Piece& piece : _pieces) {
+        Batch& batch = _output._batches[piece.batch];
+        const int offset = batch.vertexCount - piece.firstVertex;
+        std::copy_n(_vertices.begin() + piece.firstVertex, piece.vertexCount,
+                    _output._vertices.begin() + batch.firstVertex + batch.vertexCount);
+        for (int i = 0; i < piece.indexCount; ++i) {
+            _output._indices[batch.firstIndex + batch.indexCount + i] = _indices[piece.firstIndex + i] + offset;
+        }
+        batch.vertexCount += piece.vertexCount;
+        batch.indexCount += piece.indexCount;
+    }
+    return _output;
 }
 
 }  // namespace engine

@@ -36,7 +36,9 @@ struct UvRect {
 };
 
 /// One frame's triangles in painting order. Callers add them in the space of the current view (world or canvas, y up);
-/// the list keeps them in window pixels and joins neighbours that share a texture and a clip into one draw call.
+/// the list keeps them in window pixels and joins those that share a texture and a clip into one draw call. Geometry
+/// may also join an earlier call of its texture when nothing painted since then overlaps it, which leaves the picture
+/// as it was: an enemy's body and its sparks, on two atlases, then cost two calls for the whole crowd and not two each.
 /// A null texture draws plain colour.
 class DrawList {
 public:
@@ -78,20 +80,63 @@ public:
     void AddSliced(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color,
                    float borderScale = 1);
 
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const int> Indices() const { return _indices; }
-    std::span<const Batch> Batches() const { return _batches; }
+    /// The vertices and indices in the order of the batches, each batch's vertices together.
+    std::span<const Vertex> Vertices() const { return Sealed()._vertices; }
+    std::span<const int> Indices() const { return Sealed()._indices; }
+    std::span<const Batch> Batches() const { return Sealed()._batches; }
 
 private:
-    /// Adds the vertices to the last batch or to a new one, and returns the index of the first within it.
+    /// A draw call while the list is being filled: its pieces may lie anywhere in the order of addition.
+    struct OpenBatch {
+        /// A few rectangles in window pixels that together hold everything added to the batch.
+        static constexpr int kMaxAreas = 6;
+
+        const Texture* texture;
+        std::optional<PixelRect> clip;
+        std::array<base::Rect, kMaxAreas> areas;
+        int areaCount = 0;
+
+        bool Overlaps(const base::Rect& rect) const;
+        /// Takes `rect` in as an area of its own, or into the area that grows the least.
+        void Cover(const base::Rect& rect);
+    };
+
+    /// What one call of an Add operation added, in the order of addition.
+    struct Piece {
+        int batch;
+        int firstVertex;
+        int vertexCount;
+        int firstIndex;
+        int indexCount;
+    };
+
+    struct Output {
+        std::vector<Vertex> _vertices;
+        std::vector<int> _indices;
+        std::vector<Batch> _batches;
+    };
+
+    /// Adds the vertices to the batch that they may join, or to a new one, and returns the index of the first.
     int AddVertices(const Texture* texture, std::span<const Vertex> vertices);
+    /// `indices` count from `first`, which AddVertices returned.
     void AddIndices(int first, std::span<const int> indices);
+    /// The batch that geometry of this texture and clip within `bounds` can join without changing the picture.
+    std::optional<int> BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
+                                   const base::Rect& bounds) const;
+    /// Puts the pieces together by batch, once after each change.
+    const Output& Sealed() const;
 
     base::Affine _view;
     std::vector<PixelRect> _clips;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
-    std::vector<Batch> _batches;
+    std::vector<OpenBatch> _open;
+    std::vector<Piece> _pieces;
+
+    mutable bool _isSealed = true;
+    mutable Output _output;
+    mutable std::vector<int> _batchVertices;
+    mutable std::vector<int> _batchIndices;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/frame_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/element.h"
 #include "engine/scene/templates.h"
 #include "support/log_capture.h"
@@ -140,6 +141,36 @@ TEST(DrawList, NestedClipsIntersectAndSplitBatches) {
     EXPECT_EQ(list.Batches()[0].clip, (PixelRect{80, 160, 20, 20}));
     EXPECT_EQ(list.Batches()[1].clip, (PixelRect{20, 100, 80, 80}));
     EXPECT_EQ(list.Batches()[2].clip, std::nullopt);
+}
+
+TEST(DrawList, GeometryJoinsAnEarlierCallOfItsTextureOnlyWhereNothingSinceOverlapsIt) {
+    // Two atlases, painted A, B, A: the second A may move under B only when the two do not overlap.
+    const Texture a(4, 4), b(4, 4);
+    const auto quadsOf = [](const DrawList& list, const DrawList::Batch& batch) {
+        std::vector<float> lefts;
+        for (int i = 0; i < batch.indexCount; i += 6) {
+            lefts.push_back(list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i]].position.x);
+        }
+        return lefts;
+    };
+    const struct {
+        float secondLeft;
+        std::vector<std::pair<const Texture*, std::vector<float>>> batches;
+    } cases[] = {
+        {50, {{&a, {0, 50}}, {&b, {20}}}},
+        {25, {{&a, {0}}, {&b, {20}}, {&a, {25}}}},
+    };
+    for (const auto& [secondLeft, expected] : cases) {
+        DrawList list;
+        list.AddRect(&a, {}, {{0, 0}, {10, 10}}, {}, kWhite);
+        list.AddRect(&b, {}, {{20, 0}, {30, 10}}, {}, kRed);
+        list.AddRect(&a, {}, {{secondLeft, 0}, {secondLeft + 10, 10}}, {}, kWhite);
+
+        std::vector<std::pair<const Texture*, std::vector<float>>> batches;
+        for (const DrawList::Batch& batch : list.Batches()) batches.emplace_back(batch.texture, quadsOf(list, batch));
+        EXPECT_EQ(batches, expected) << "with the second quad of A at " << secondLeft;
+        EXPECT_EQ(list.Vertices().size(), 12u);
+    }
 }
 
 TEST(DrawList, ANineSliceKeepsItsBorderUntilThereIsNoRoomForIt) {

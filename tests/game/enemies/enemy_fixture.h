@@ -56,6 +56,9 @@ class EnemyTest : public support::BattleTest {
 protected:
     using Skills = std::vector<std::pair<eEnemySkillStat, double>>;
 
+    // The game's enemies point into the made-up rows until it ends, so it ends before they go.
+    ~EnemyTest() override { support::BootedGameTest::Kill(); }
+
     void SetUp() override {
         BattleTest::SetUp();
         StartEmptyField();

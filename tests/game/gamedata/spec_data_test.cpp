@@ -58,7 +58,7 @@ TEST(SpecColumns, AreTheOnesThatServedPayloadsCarry) {
                                                  {"string:", 2}};
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(SpecColumnSnapshot::Find("TAttendance7Day")->ColumnNames[5], "progress Type");
-    EXPECT_EQ(base::EnumValues<eItem>().size(), 1902u);
+    EXPECT_EQ(base::EnumValues<eItem>().size(), 1903u);
     EXPECT_EQ(base::EnumValues<eStat>().size(), 575u);
 }
 

@@ -17,6 +17,7 @@
 #include "game/save/player_content.h"
 #include "game/screens/offers/popup_newbie_package.h"
 #include "game/screens/offers/popup_premium_offer.h"
+#include "game/screens/passes/popup_pass.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/widgets/uc_tab.h"
@@ -141,8 +142,8 @@ void UILobbyHome::OnClickStageInfo() {
 }
 
 void UILobbyHome::OnClickPass() {
-    // TODO: hand _activePassTypes to PopupPass::SetData.
-    if (!_activePassTypes.empty()) PopupManager::Show(ePopupType::PASS);
+    if (_activePassTypes.empty()) return;
+    if (const auto popup = PopupManager::Show<PopupPass>(ePopupType::PASS)) popup->SetData(_activePassTypes);
 }
 
 void UILobbyHome::OnClickPrivilege() {
