@@ -57,7 +57,11 @@ def equipment_dungeon(stage):
 
 
 def shield_dungeon(stage):
+    # The first part is paid for a loss and by a sweep too. The battle pays the second for every win, and only the
+    # last floor can be won twice.
     return {
+        "stage_reward_type": ["DOME_LEVEL_STONE", "GOLD"],
+        "stage_reward_value": [5 + 2 * stage, 300 + 100 * stage],
         "stage_clear_reward_type": ["DOME_LEVEL_STONE", "DOME_SKILL_STONE"],
         "stage_clear_reward_value": [15 + 5 * stage, 4 + stage],
     }

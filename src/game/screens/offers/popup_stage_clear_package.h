@@ -1,15 +1,20 @@
-// TODO: the popup and its template.
+// The package that a cleared stage has made due, offered once around one shop card.
 #pragma once
 
-#include "game/shell/popups/popup_manager.h"
+#include "game/shell/popups/popup_base.h"
 
 namespace game {
 
+class ItemShopSlot;
 struct TShop;
 
 class PopupStageClearPackage final : public PopupBase {
 public:
-    void SetData(const TShop&) {}
+    void Bind(engine::Binder& binder) override;
+    void SetData(const TShop& row);
+
+private:
+    Ref<ItemShopSlot> _shopSlot;
 };
 
 }  // namespace game

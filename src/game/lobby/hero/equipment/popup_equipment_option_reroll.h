@@ -2,6 +2,7 @@
 // the result row by row until the player confirms it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,7 +46,8 @@ public:
     /// `option` is the saved option itself: a lock changes the save.
     void SetData(EquipmentOptionData* option, double maxValue);
     void SetEmpty();
-    void PlayReroll(const RerollSlotResult& result, engine::Tween& sequence);
+    /// Adds its part to the sequence; false when the row did not change.
+    bool PlayReroll(const RerollSlotResult& result, const engine::Tween& sequence);
     void FinishReroll();
     void OnClickLock();
 
@@ -116,7 +118,7 @@ private:
     void OnRerollAnimFinished();
     void EndRerollAnim();
     void OnClickConfirm();
-    void OnClickPart(std::shared_ptr<ItemDataEquipment> data);
+    void OnClickPart(std::shared_ptr<ItemDataEquipment> data, Vec2 worldPos);
     void OnClickType(int type);
     bool OnTryLock(EquipmentOptionData& option, bool toLocked) const;
     void OnLockChanged();
