@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
 #include "api/lobby_client.h"
 #include "backend/realtime/web_socket.h"
 #include "loopback.h"
@@ -10,9 +17,72 @@
 namespace backend {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+/// A certificate for 127.0.0.1 and its key, in one file.
+void MakeCertificate(const std::string& pem) {
+    const std::string command =
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
+        " -keyout '" +
+        pem + "' -out '" + pem + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+/// A gateway behind TLS, on a thread of its own: it answers every message with the same and then closes.
+class TlsGateway {
+public:
+    explicit TlsGateway(const std::string& pem) {
+        _tls.use_certificate_chain_file(pem);
+        _tls.use_private_key_file(pem, asio::ssl::context::pem);
+        _thread = std::jthread([this] { Serve(); });
+    }
+    ~TlsGateway() {
+        // Wakes the thread if it still waits for a connection.
+        _isStopping = true;
+        {
+            asio::io_context io;
+            tcp::socket wake(io);
+            beast::error_code ignored;
+            wake.connect(_acceptor.local_endpoint(), ignored);
+        }
+        _thread.join();
+    }
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()); }
+
+private:
+    void Serve() {
+        while (!_isStopping) {
+            try {
+                websocket::stream<beast::ssl_stream<tcp::socket>> gateway(_acceptor.accept(), _tls);
+                gateway.next_layer().handshake(asio::ssl::stream_base::server);
+                gateway.accept();
+                beast::flat_buffer message;
+                gateway.read(message);
+                gateway.binary(true);
+                gateway.write(message.data());
+                gateway.close(websocket::close_code::normal);
+                while (true) gateway.read(message);
+            } catch (const std::exception&) {
+                // The client went, refused the certificate, or answered the close.
+            }
+        }
+    }
+
+    asio::io_context _io;
+    asio::ssl::context _tls{asio::ssl::context::tls_server};
+    tcp::acceptor _acceptor{_io, {asio::ip::make_address("127.0.0.1"), 0}};
+    std::atomic<bool> _isStopping = false;
+    std::jthread _thread;
+};
 
 class NetworkFaults : public support::EngineTest {
 protected:
@@ -74,11 +144,7 @@ TEST_F(NetworkFaults, AddressThatIsNotOfTheWeb) {
 TEST_F(NetworkFaults, UntrustedCertificate) {
     const support::TempFolder folder;
     const std::string pem = folder / "server.pem";
-    const std::string command =
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
-        " -keyout '" +
-        pem + "' -out '" + pem + "' 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    MakeCertificate(pem);
     httplib::SSLServer server(pem.c_str(), pem.c_str());
     const std::string address = "127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     const std::jthread listener([&] { server.listen_after_bind(); });
@@ -93,6 +159,42 @@ TEST_F(NetworkFaults, UntrustedCertificate) {
     const auto connection = socket->Connect();
     Pump([&] { return connection.IsCompleted(); });
     EXPECT_THAT(error, HasSubstr("certificate verify failed"));
+}
+
+TEST_F(NetworkFaults, TheGatewayMustProveItsNameWithATrustedCertificate) {
+    const support::TempFolder folder;
+    const std::string pem = folder / "gateway.pem";
+    MakeCertificate(pem);
+    const TlsGateway gateway(pem);
+    // Trusted as if a certificate authority had signed it.
+    setenv("SSL_CERT_FILE", pem.c_str(), 1);
+    const engine::Defer distrust([] { unsetenv("SSL_CERT_FILE"); });
+
+    struct Heard {
+        std::vector<std::string> messages;
+        std::string error;
+    };
+    const auto talk = [](const std::string& url) {
+        Heard heard;
+        const auto socket = std::make_shared<WebSocket>(url);
+        socket->OnMessage.AddListener([&](const std::string& bytes, bool) { heard.messages.push_back(bytes); });
+        socket->OnError.AddListener([&](const std::string& text) { heard.error = text; });
+        socket->OnOpen.AddListener([&] { socket->Send("over tls").Forget(); });
+        const auto connection = socket->Connect();
+        Pump([&] { return connection.IsCompleted(); });
+        heard.messages.push_back(std::to_string(int(socket->CloseCode())));
+        return heard;
+    };
+
+    const Heard trusted = talk("wss://" + gateway.Address());
+    EXPECT_THAT(trusted.messages, ElementsAre("over tls", "1000"));
+    EXPECT_EQ(trusted.error, "");
+
+    // The same certificate, for an address that it does not name.
+    const std::string port = gateway.Address().substr(gateway.Address().find(':'));
+    const Heard misnamed = talk("wss://localhost" + port);
+    EXPECT_THAT(misnamed.messages, ElementsAre("1006"));
+    EXPECT_THAT(misnamed.error, HasSubstr("certificate verify failed"));
 }
 
 }  // namespace

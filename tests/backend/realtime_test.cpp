@@ -214,6 +214,15 @@ TEST_F(Realtime, SurvivesBadFrames) {
     EXPECT_THAT(Next(2), ElementsAre("closed 1006", "retry 1"));
 }
 
+TEST_F(Realtime, DropsAPeerThatFallsSilent) {
+    options.KeepAliveIntervalSeconds = 0.1f;
+    Start();
+    Accept();
+    // The gateway reads nothing, so the socket's pings go unanswered.
+    EXPECT_THAT(Next(2), ElementsAre("closed 1006", "retry 1"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("timeout")));
+}
+
 TEST_F(Realtime, GivesUpOnAPeerThatDoesNotAnswerTheClose) {
     Start();
     Accept();

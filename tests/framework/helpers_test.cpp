@@ -1,6 +1,7 @@
 #include "framework/helpers/collections.h"
 #include "framework/helpers/dictionary_cache.h"
 #include "framework/helpers/geometry.h"
+#include "framework/utils/attributes.h"
 #include "framework/utils/calendar.h"
 #include "framework/utils/enum_extension.h"
 #include "framework/utils/kiv.h"
@@ -126,6 +127,11 @@ TEST(Geometry, AnglesLinesAndGrids) {
     EXPECT_EQ(Utils::GetGridDistance({0, 0}, {1.3f, 0.2f}), 1.5f);
     EXPECT_EQ(Utils::CalculateDmgAndDef(100, 120), 50);
     EXPECT_EQ(Utils::CalculateDmgAndDef(0.5, 0), 1);
+}
+
+TEST(Attributes, AFilePickerWithoutFiltersOffersAllFiles) {
+    EXPECT_THAT(FileSelectAttribute().Filters, ElementsAre("All files", "*"));
+    EXPECT_THAT(FileSelectAttribute({"Pictures", "*.png"}).Filters, ElementsAre("Pictures", "*.png"));
 }
 
 }  // namespace

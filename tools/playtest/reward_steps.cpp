@@ -4,6 +4,7 @@
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/helpers/facade.h"
+#include "game/screens/items/popup_item_info.h"
 #include "game/screens/rewards/popup_reward_common.h"
 #include "playtest/player_steps.h"
 
@@ -34,6 +35,12 @@ const ScriptStep kSteps[] = {
          const TTowerAbility* card = Facade::Spec()->TTowerAbility().Get(words.Int(0));
          if (!card) throw Failure("there is no such card");
          PopupManager::Show<PopupSkillInfo>()->SetData(card);
+     }},
+    {"show-item ITEM [AMOUNT]", "Explains an item; without an amount, it counts the player's own",
+     [](Driver&, const Words& words) {
+         const bool isOwned = !words.Has(1);
+         PopupItemInfo::Open(Named<eItem>(words[0]), isOwned ? 0 : std::stoll(words[1]),
+                             isOwned ? eCountMode::Owned : eCountMode::Provided);
      }},
 };
 

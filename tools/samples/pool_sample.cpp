@@ -26,7 +26,7 @@ public:
     void OnDestroyItem() override { Log("OnDestroyItem"); }
 
 private:
-    void Log(std::string_view what) const { kiv::Log(Format("[{0}] {1}", Name(), what)); }
+    void Log(std::string_view what) const { kiv::LogColor(Format("[{0}] {1}", Name(), what)); }
 };
 
 class BuiltIn final : public engine::Component {};

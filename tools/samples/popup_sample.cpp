@@ -34,13 +34,14 @@ protected:
 
     Ref<engine::Text> _txtParam;
 
+    void OnBeforeShow() override { Log("OnBeforeShow", kGreen); }
+    void OnAfterShow() override { Log("OnAfterShow", kGreen); }
+
 private:
     void OnInitialize() override {
         Log("OnInitialize", kMagenta);
         _txtName->SetText(Format("Name: {0}", this->PopupName()));
     }
-    void OnBeforeShow() override { Log("OnBeforeShow", kGreen); }
-    void OnAfterShow() override { Log("OnAfterShow", kGreen); }
     void OnBeforeHide() override { Log("OnBeforeHide", kRed); }
     void OnAfterHide() override { Log("OnAfterHide", kRed); }
 
@@ -81,6 +82,19 @@ public:
 
     int IntResult = 0;
     bool BooleanResult = false;
+
+private:
+    // Filled anew at every show.
+    void OnBeforeShow() override {
+        SamplePopup::OnBeforeShow();
+        _list.clear();
+    }
+    void OnAfterShow() override {
+        SamplePopup::OnAfterShow();
+        for (int i = 0; i < 10; ++i) _list.push_back(i);
+    }
+
+    std::vector<int> _list;
 };
 
 class PopupSample final : public engine::Component {

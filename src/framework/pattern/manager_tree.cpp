@@ -56,7 +56,10 @@ void Manager::DestroyAsDuplicate() {
 void Manager::BeginInitializing(Ref<Manager> parent) {
     _parent = parent;
     _isInitializing = true;
-    if (parent) return;
+    if (!parent) FindManagers();
+}
+
+void Manager::FindManagers() {
     _managers = GetComponentsInChildren<Manager>(engine::Search::IncludeInactive);
     std::erase(_managers, this);
 }

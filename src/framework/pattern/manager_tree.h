@@ -43,6 +43,8 @@ protected:
 
 private:
     void BeginInitializing(engine::Ref<Manager> parent);
+    /// The root's members: every manager on its node and the nodes below, however deep.
+    void FindManagers();
     void EndInitializing();
     bool MayLookUp() const;
 

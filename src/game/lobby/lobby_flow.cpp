@@ -15,6 +15,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_content.h"
 #include "game/save/player_info.h"
+#include "game/screens/review/review_trigger.h"
 #include "game/screens/rewards/popup_level_up.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/toasts/toast_content_unlock.h"
@@ -112,7 +113,7 @@ engine::Task<> RunPass(CancellationToken token) {
     SetInteractable(true);
 
     co_await Step(PlayPendingTutorialsAsync(token), token);
-    // TODO: ReviewTrigger::TryShowAsync comes here.
+    co_await Step(ReviewTrigger::TryShowAsync(), token);
     co_await Step(FirstPayManager::Inst()->ShowGiftPopupAsync(), token);
     co_await Step(NewbiePackageManager::Inst()->ShowPopupAsync(), token);
     co_await Step(StageClearPackageManager::Inst()->ShowPopupAsync(), token);

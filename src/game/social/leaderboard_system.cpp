@@ -11,6 +11,7 @@
 #include "game/save/player_info.h"
 #include "game/save/player_stage.h"
 #include "game/save/scoped_flag.h"
+#include "game/screens/leaderboard/popup_leaderboard.h"
 #include "game/session/net_client_manager.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/social/leaderboard_profile.h"
@@ -65,8 +66,7 @@ engine::Task<> LeaderboardSystem::OpenPopupAsync(std::string rankId) {
     const ScopedFlag opening(_isOpeningPopup);
     if (!co_await RefreshAsync(rankId)) co_return;
     if (Entries.empty() || !MyEntry) co_return ShowEmptyToast();
-    // TODO: hand rankId to PopupLeaderboard::SetData.
-    PopupManager::Show(ePopupType::LEADERBOARD);
+    if (const auto popup = PopupManager::Show<PopupLeaderboard>(ePopupType::LEADERBOARD)) popup->SetData(rankId);
 }
 
 engine::Task<bool> LeaderboardSystem::RefreshAsync(std::string rankId) {

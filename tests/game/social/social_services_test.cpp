@@ -33,10 +33,11 @@ TEST_F(Mailbox, AMailIsGrantedOnceAndItsReceiptIsSaved) {
     EnterLobby();
     ASSERT_TRUE(Await(PostSystem::Inst()->RefreshListAsync()));
     const PostSystem::Mail welcome = PostSystem::Inst()->Posts.at(0);
-    EXPECT_EQ(PostSystem::Inst()->UnreadCount(), 1);
+    const int seeded = static_cast<int>(PostSystem::Inst()->Posts.size());
+    EXPECT_EQ(PostSystem::Inst()->UnreadCount(), seeded);
     Await(PostSystem::Inst()->ReadAsync(welcome->Id));
     EXPECT_TRUE(PostSystem::IsRead(welcome));
-    EXPECT_EQ(PostSystem::Inst()->UnreadCount(), 0);
+    EXPECT_EQ(PostSystem::Inst()->UnreadCount(), seeded - 1);
 
     const int64_t before = Gems();
     Await(PostSystem::Inst()->ClaimAllAsync());

@@ -47,7 +47,7 @@ public:
         return {};
     }
 
-    /// Not implemented: it throws.
+    /// Popups come from templates only, never through the asset service: this always throws a not-implemented error.
     static Popup LoadFromAddressable(const std::string& key);
 
     static bool IsShow(const std::string& key);

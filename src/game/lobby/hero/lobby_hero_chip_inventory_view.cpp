@@ -11,14 +11,17 @@
 #include "game/shell/toasts/toast_manager.h"
 
 namespace game {
-namespace {
+namespace {}  // namespace
 
-bool IsShownBefore(const ItemDataChip& a, const ItemDataChip& b) {
+bool LobbyHeroChipInventoryView::CompareGroupData(const ItemDataChip& a, const ItemDataChip& b) {
     if (a.Rarity() != b.Rarity()) return a.Rarity() > b.Rarity();
     return static_cast<int>(a.Id) < static_cast<int>(b.Id);
 }
 
-}  // namespace
+std::vector<LobbyHeroChipInventoryView::ChipGroupData> LobbyHeroChipInventoryView::BuildGroups(
+    const std::vector<std::shared_ptr<ItemDataChip>>& items, std::optional<eEquipmentType> filter) {
+    return BuildInventoryGroups(items, filter, &CompareGroupData);
+}
 
 QS_COMPONENT(LobbyHeroChipInventoryView);
 
@@ -41,7 +44,7 @@ void LobbyHeroChipInventoryView::Init(std::optional<eEquipmentType> filterType) 
 }
 
 void LobbyHeroChipInventoryView::InitData(bool resetScrollPos) {
-    _listGroupData = BuildInventoryGroups(PDManager::Data().Chip->Items, _filterType, IsShownBefore);
+    _listGroupData = BuildGroups(PDManager::Data().Chip->Items, _filterType);
     grid->SetItemCount(static_cast<int>(_listGroupData.size()), resetScrollPos);
 }
 

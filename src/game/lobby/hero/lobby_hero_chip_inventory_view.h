@@ -22,6 +22,11 @@ class LobbyHeroChipInventoryView final : public engine::Component {
 public:
     using ChipGroupData = InventoryGroup<ItemDataChip>;
 
+    /// The cells of the save's instances, of one slot or of all, in the order in which the grid shows them.
+    static std::vector<ChipGroupData> BuildGroups(const std::vector<std::shared_ptr<ItemDataChip>>& items,
+                                                  std::optional<eEquipmentType> filter);
+    static bool CompareGroupData(const ItemDataChip& a, const ItemDataChip& b);
+
     void Bind(engine::Binder& binder) override;
     void Awake() override;
 

@@ -17,14 +17,19 @@ int GradeOf(const ItemDataEquipment& item) {
     return item.SpecItem() ? item.SpecItem()->arg_b : 0;
 }
 
-bool IsShownBefore(const ItemDataEquipment& a, const ItemDataEquipment& b) {
+}  // namespace
+
+bool LobbyHeroEquipmentInventoryView::CompareGroupData(const ItemDataEquipment& a, const ItemDataEquipment& b) {
     if (a.Rarity() != b.Rarity()) return a.Rarity() > b.Rarity();
     if (GradeOf(a) != GradeOf(b)) return GradeOf(a) > GradeOf(b);
     if (a.EquipmentType() != b.EquipmentType()) return a.EquipmentType() < b.EquipmentType();
     return static_cast<int>(a.Id) < static_cast<int>(b.Id);
 }
 
-}  // namespace
+std::vector<LobbyHeroEquipmentInventoryView::EquipmentGroupData> LobbyHeroEquipmentInventoryView::BuildGroups(
+    const std::vector<std::shared_ptr<ItemDataEquipment>>& items, std::optional<eEquipmentType> filter) {
+    return BuildInventoryGroups(items, filter, &CompareGroupData);
+}
 
 QS_COMPONENT(LobbyHeroEquipmentInventoryView);
 
@@ -47,7 +52,7 @@ void LobbyHeroEquipmentInventoryView::Init(std::optional<eEquipmentType> filterT
 }
 
 void LobbyHeroEquipmentInventoryView::InitData(bool resetScrollPos) {
-    _listGroupData = BuildInventoryGroups(PDManager::Data().Equipment->Items, _filterType, IsShownBefore);
+    _listGroupData = BuildGroups(PDManager::Data().Equipment->Items, _filterType);
     grid->SetItemCount(static_cast<int>(_listGroupData.size()), resetScrollPos);
 }
 

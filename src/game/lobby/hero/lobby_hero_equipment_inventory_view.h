@@ -22,6 +22,11 @@ class LobbyHeroEquipmentInventoryView final : public engine::Component {
 public:
     using EquipmentGroupData = InventoryGroup<ItemDataEquipment>;
 
+    /// The cells of the save's instances, of one slot or of all, in the order in which the grid shows them.
+    static std::vector<EquipmentGroupData> BuildGroups(const std::vector<std::shared_ptr<ItemDataEquipment>>& items,
+                                                       std::optional<eEquipmentType> filter);
+    static bool CompareGroupData(const ItemDataEquipment& a, const ItemDataEquipment& b);
+
     void Bind(engine::Binder& binder) override;
     void Awake() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/errors.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -162,6 +163,8 @@ void PopupManager::HideAll() {
 }
 
 void PopupManager::HideAllExcept(ePopupType type) {
+    const bool wasClosingAll = std::exchange(Inst()->_isClosingAll, true);
+    const engine::Defer restore([wasClosingAll] { Inst()->_isClosingAll = wasClosingAll; });
     for (const Ref<PopupBase>& popup : Stack()) {
         if (popup && popup->PopupType() != type) popup->Hide();
     }

@@ -43,6 +43,8 @@ public:
     static void HideAllExcept(ePopupType type);
     static void CloseAll() { HideAllExcept(ePopupType::END); }
     static void DestroyAll();
+    /// While every popup is being closed or destroyed at once: a popup that opens another when it closes stays shut.
+    static bool IsClosingAll() { return IsInstantiated() && Inst()->_isClosingAll; }
     /// Without any animation.
     static void RemoveStack(ePopupType type);
     static void RemoveStack(Ref<PopupBase> popup);
@@ -107,6 +109,7 @@ private:
     std::vector<Ref<PopupBase>> _listStackPopup;
     std::vector<ePopupType> _listPopupLayer;
     std::set<std::string> _lockKeys;
+    bool _isClosingAll = false;
 };
 
 }  // namespace game
