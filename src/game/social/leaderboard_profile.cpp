@@ -74,8 +74,25 @@ std::string LeaderboardProfile::BuildJson() {
     return base::ToJsonText(Build());
 }
 
+namespace {
+
+/// Another game may write null for what it does not know; that member then keeps its default, as a missing one does.
+void DropNullMembers(base::Json& json) {
+    if (json.IsArray()) {
+        for (base::Json& item : json.AsArray()) DropNullMembers(item);
+    } else if (json.IsObject()) {
+        std::erase_if(json.AsObject(), [](const base::Json::Member& member) { return member.second.IsNull(); });
+        for (auto& [name, value] : json.AsObject()) DropNullMembers(value);
+    }
+}
+
+}  // namespace
+
 std::optional<LeaderboardProfile> LeaderboardProfile::Parse(std::string_view text) try {
-    return base::FromJsonText<std::optional<LeaderboardProfile>>(text);
+    std::optional<base::Json> json = base::Json::TryParse(text);
+    if (!json || !json->IsObject()) return std::nullopt;
+    DropNullMembers(*json);
+    return base::FromJson<LeaderboardProfile>(*json);
 } catch (const base::JsonError&) {
     return std::nullopt;
 }

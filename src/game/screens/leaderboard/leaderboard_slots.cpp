@@ -160,10 +160,11 @@ void SlotLeaderboardOwnedSkin::Bind(engine::Binder& binder) {
 }
 
 void SlotLeaderboardOwnedSkin::SetData(eSkinCategory category, int skinId, int level) {
-    if (const TItem* row = SkinConvertUtil::GetSkinItemSpec(category, skinId)) {
-        _imgRarityFrame->SetSprite(ResourceManager::ItemFrame(row->rarity));
-        _imgIcon->SetSprite(ResourceManager::Get(eSpriteBundle::ITEM_ICON)->GetSprite(row->icon));
-    }
+    // A skin of a later version of the game, or a made-up id, is an empty socket.
+    const TItem* row = SkinConvertUtil::GetSkinItemSpec(category, skinId);
+    _imgRarityFrame->SetSprite(ResourceManager::ItemFrame(row ? row->rarity : 0));
+    _imgIcon->SetActive(row != nullptr);
+    if (row) _imgIcon->SetSprite(ResourceManager::Get(eSpriteBundle::ITEM_ICON)->GetSprite(row->icon));
     _goStarRoot->SetActive(level > 0);
     for (size_t i = 0; i < _goStars.size(); ++i) _goStars[i]->SetActive(static_cast<int>(i) < level);
 }

@@ -43,6 +43,7 @@ void PopupLeaderboardInfo::Bind(engine::Binder& binder) {
     binder.Link("ownedWeaponRoot", _ownedWeaponRoot);
     binder.Link("ownedCoreRoot", _ownedCoreRoot);
     binder.Link("ownedDomeRoot", _ownedDomeRoot);
+    binder.OptionalLink("goNoSkins", _goNoSkins);
     binder.Link("equipmentSlots", _equipmentSlots);
 }
 
@@ -63,14 +64,16 @@ void PopupLeaderboardInfo::UpdateView() {
     LeaderboardView::ShowProfileIcon(_imgFrame, profile.Frame);
     LeaderboardView::DressHero(_skeletonGraphic, profile);
 
-    ShowOwnedSkins(eSkinCategory::CHARACTER, profile.Skin.OwnedCharacter, _ownedCharacterRoot, _characterSkinCells);
-    ShowOwnedSkins(eSkinCategory::WEAPON, profile.Skin.OwnedWeapon, _ownedWeaponRoot, _weaponSkinCells);
-    ShowOwnedSkins(eSkinCategory::CORE, profile.Skin.OwnedCore, _ownedCoreRoot, _coreSkinCells);
-    ShowOwnedSkins(eSkinCategory::DOME, profile.Skin.OwnedDome, _ownedDomeRoot, _domeSkinCells);
+    bool hasSkins =
+        ShowOwnedSkins(eSkinCategory::CHARACTER, profile.Skin.OwnedCharacter, _ownedCharacterRoot, _characterSkinCells);
+    hasSkins |= ShowOwnedSkins(eSkinCategory::WEAPON, profile.Skin.OwnedWeapon, _ownedWeaponRoot, _weaponSkinCells);
+    hasSkins |= ShowOwnedSkins(eSkinCategory::CORE, profile.Skin.OwnedCore, _ownedCoreRoot, _coreSkinCells);
+    hasSkins |= ShowOwnedSkins(eSkinCategory::DOME, profile.Skin.OwnedDome, _ownedDomeRoot, _domeSkinCells);
+    if (_goNoSkins) _goNoSkins->SetActive(!hasSkins);
     ShowEquipment();
 }
 
-void PopupLeaderboardInfo::ShowOwnedSkins(eSkinCategory category,
+bool PopupLeaderboardInfo::ShowOwnedSkins(eSkinCategory category,
                                           const std::vector<LeaderboardProfile::OwnedSkin>& owned,
                                           const Ref<Node>& root, std::vector<Ref<SlotLeaderboardOwnedSkin>>& cells) {
     std::vector<LeaderboardProfile::OwnedSkin> shown;
@@ -86,6 +89,9 @@ void PopupLeaderboardInfo::ShowOwnedSkins(eSkinCategory category,
         cells[k]->SetData(category, shown[k].Id, shown[k].Level);
     }
     for (size_t k = shown.size(); k < cells.size(); ++k) cells[k]->SetActive(false);
+    // The group's heading goes with its grid.
+    if (const Ref<Node> group = root->Parent()) group->SetActive(!shown.empty());
+    return !shown.empty();
 }
 
 void PopupLeaderboardInfo::ShowEquipment() {

@@ -34,7 +34,8 @@ public:
 
 private:
     void UpdateView();
-    void ShowOwnedSkins(eSkinCategory category, const std::vector<LeaderboardProfile::OwnedSkin>& owned,
+    /// False when the group has nothing but the default skin.
+    bool ShowOwnedSkins(eSkinCategory category, const std::vector<LeaderboardProfile::OwnedSkin>& owned,
                         const Ref<Node>& root, std::vector<Ref<SlotLeaderboardOwnedSkin>>& cells);
     void ShowEquipment();
 
@@ -49,6 +50,7 @@ private:
     Ref<Node> _ownedWeaponRoot;
     Ref<Node> _ownedCoreRoot;
     Ref<Node> _ownedDomeRoot;
+    Ref<Node> _goNoSkins;
     std::vector<Ref<SlotLeaderboardEquipment>> _equipmentSlots;
     LeaderboardSystem::Entry _entry;
     std::optional<LeaderboardProfile> _profile;

@@ -37,6 +37,7 @@ void PopupProfileMailDetails::Bind(engine::Binder& binder) {
     binder.Link("trRewardRoot", _trRewardRoot);
     binder.Link("btnClaim", _btnClaim);
     binder.OptionalLink("goClaimed", _goClaimed);
+    binder.OptionalLink("goNoRewards", _goNoRewards);
     binder.Handler("OnClickClaim", &PopupProfileMailDetails::OnClickClaim);
 }
 
@@ -80,6 +81,7 @@ void PopupProfileMailDetails::ShowRewards() {
     _displayRewards = DisplayRewards(_data);
     framework::Utils::SetCellListSize(_listRewardCell, static_cast<int>(_displayRewards.size()), _trRewardRoot,
                                       ePoolUi::CellItemViewCommon);
+    if (_goNoRewards) _goNoRewards->SetActive(_displayRewards.empty());
     for (size_t i = 0; i < _listRewardCell.size(); ++i) {
         const auto [item, amount] = _displayRewards[i];
         // The whole amount goes on: a count past two thousand million is no rarity in a mail of gold.

@@ -41,6 +41,7 @@ private:
     Ref<Node> _trRewardRoot;
     Ref<Node> _btnClaim;
     Ref<Node> _goClaimed;
+    Ref<Node> _goNoRewards;
     PostSystem::Mail _data;
     ClaimedAction _onClaimed;
     std::vector<Ref<CellItemViewCommon>> _listRewardCell;

@@ -103,16 +103,16 @@ void PopupChipAutoMerge::UpdateView() {
 
 void PopupChipAutoMerge::InitData() {
     const PlayerChip& chips = *PDManager::Data().Chip;
-    _mergeGroups =
-        FindMergeGroups({chips.Items.begin(), chips.Items.end()}, chips.MaxRarity,
-                        SpecCall::OptionInt(eOption::CHIP_MERGE_COUNT), PlayerChip::AUTO_MERGE_MATERIAL_LIMIT);
+    const int mergeCount = SpecCall::OptionInt(eOption::CHIP_MERGE_COUNT);
+    _mergeGroups = FindMergeGroups({chips.Items.begin(), chips.Items.end()}, chips.MaxRarity, mergeCount,
+                                   PlayerChip::AUTO_MERGE_MATERIAL_LIMIT);
     _listData.clear();
     for (const MergeGroupInfo& group : _mergeGroups) {
         _listData.insert(_listData.end(), group.items.begin(), group.items.end());
     }
     std::ranges::stable_sort(_listData, {}, [](const TempItemData& entry) { return entry.item->Rarity(); });
     grid->SetItemCount(static_cast<int>(_listData.size()), true);
-    if (txtSummary) TextLocalize(txtSummary, "UI_CHIP_AUTO_MERGE_SUMMARY", std::ssize(_mergeGroups));
+    if (txtSummary) TextLocalize(txtSummary, "UI_CHIP_AUTO_MERGE_SUMMARY", std::ssize(_mergeGroups), mergeCount);
 }
 
 void PopupChipAutoMerge::OnClickConfirm() {

@@ -99,7 +99,7 @@ void PopupChipInfo::Bind(engine::Binder& binder) {
     binder.Link("goGrade", _goGrade);
     binder.Link("goSkillIcons", _goSkillIcons);
     binder.Link("imgSkillIcons", _imgSkillIcons);
-    binder.OptionalLink("goNoSkill", goNoSkill);
+    binder.OptionalLink("goBoosts", goBoosts);
     binder.Handler("OnClickEquip", &PopupChipInfo::OnClickEquip);
     binder.Handler("OnClickCancelSelectMode", &PopupChipInfo::OnClickCancelSelectMode);
     binder.Handler("OnClickRefine", &PopupChipInfo::OnClickRefine);
@@ -107,14 +107,17 @@ void PopupChipInfo::Bind(engine::Binder& binder) {
 
 void PopupChipInfo::Show() {
     _isSelectMode = false;
-    if (!GetNode()->IsActiveSelf() || isNew) {
+    // The manager has switched it on already, so whether it was showing is remembered here.
+    if (!_isShowing || IsHiding() || isNew) {
         PopupBase::Show();
         isNew = false;
+        _isShowing = true;
     }
     TutorialManager::Inst()->GenerateEvent(eTutorialEvent::CHIPINFO_ON);
 }
 
 void PopupChipInfo::Hide() {
+    _isShowing = false;
     ClearInventorySelection();
     PopupBase::Hide();
 }
@@ -123,6 +126,7 @@ void PopupChipInfo::OnDisable() {
     // Closed by a change of tab or by HideAll, which skip Hide.
     ClearInventorySelection();
     _isSelectMode = false;
+    _isShowing = false;
     PopupBase::OnDisable();
 }
 
@@ -184,7 +188,7 @@ void PopupChipInfo::UpdateSkillIcons() {
         if (shown)
             _imgSkillIcons[i]->SetSprite(ResourceManager::Get(eSpriteBundle::ITEM_ICON)->GetSprite(towers[i]->icon));
     }
-    if (goNoSkill) goNoSkill->SetActive(towers.empty());
+    if (goBoosts) goBoosts->SetActive(!towers.empty());
 }
 
 void PopupChipInfo::PlayEquipFlight(int idx) const {

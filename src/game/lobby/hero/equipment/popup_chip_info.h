@@ -55,13 +55,14 @@ private:
     std::vector<Ref<Node>> _goGrade;
     std::vector<Ref<Node>> _goSkillIcons;
     std::vector<Ref<engine::Image>> _imgSkillIcons;
-    Ref<Node> goNoSkill;
+    Ref<Node> goBoosts;
 
     std::shared_ptr<ItemDataChip> _data;
     bool _isSelectMode = false;
     Vec2 _inventorySlotWorldPos{};
     Ref<LobbyHeroChipInventoryView> _inventoryView;
     bool isNew = true;
+    bool _isShowing = false;
 };
 
 }  // namespace game
