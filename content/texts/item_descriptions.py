@@ -10,7 +10,7 @@ def rows():
         if box.alike:
             yield box.item, "Opens into one prize below, and a whole stack of them gives the same prize."
         else:
-            yield box.item, "Opens into one of the prizes below."
+            yield box.item, "Opens into one of the prizes that it holds."
     for n in range(1, 13):
         yield f"PROFILE_AVATAR_{n}", "A portrait for your profile."
     for n in range(1, 6):

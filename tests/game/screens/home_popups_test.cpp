@@ -1,0 +1,76 @@
+#include "engine/ui/text.h"
+#include "game/analytics/ads/ad_network_manager.h"
+#include "game/gamedata/battle_enums.h"
+#include "game/gamedata/spec_call.h"
+#include "game/save/player_energy.h"
+#include "game/save/player_stage.h"
+#include "game/screens/energy/popup_energy_refill.h"
+#include "game/screens/patrol/popup_patrol.h"
+#include "game/screens/progress/popup_stage_progress.h"
+#include "game/shell/popups/popup_manager.h"
+#include "game/social/patrol_manager.h"
+#include "game/support/tuned_player_test.h"
+
+namespace game {
+namespace {
+
+using enum eItem;
+
+class HomePopups : public support::TunedPlayerTest {
+protected:
+    template <class T>
+    Ref<T> Open(ePopupType type) {
+        const auto popup = PopupManager::Show<T>(type);
+        _engine.StepSeconds(0.5);
+        return popup;
+    }
+    static Ref<engine::Text> Label(const Ref<PopupBase>& popup, std::string_view name) {
+        return popup->GetNode()->FindDescendant(name)->GetComponent<engine::Text>();
+    }
+};
+
+TEST_F(HomePopups, AQuickPatrolCostIsRedOnlyWhenTheEnergyFallsShort) {
+    const int cost = PatrolManager::GetFastPatrolEnergyCost(1);
+    const auto popup = Open<PopupPatrol>(ePopupType::PATROL);
+    const std::pair<int64_t, bool> cases[] = {{cost - 1, true}, {cost, false}, {cost + 1, false}};
+    for (const auto& [energy, isRed] : cases) {
+        Hold(ENERGY, energy);
+        popup->UpdateView();
+        EXPECT_EQ(Label(popup, "txtEnergyCount")->GetColor() == Color::FromRgb(0xFFFFFF), !isRed) << energy;
+    }
+    // Exactly enough pays.
+    EXPECT_TRUE(PatrolManager::CanQuickPatrolNormal(1));
+}
+
+TEST_F(HomePopups, AnAdThatEndsAfterItsPopupIsGoneStillRefills) {
+    AdNetworkManager::Inst()->AdNetworkInit();
+    _engine.StepSeconds(2);
+    Hold(ENERGY, 0);
+    Open<PopupEnergyRefill>(ePopupType::ENERGY_REFILL)->OnClickAdPurchase();
+    PopupManager::DestroyAll();
+    _engine.StepUntil([] { return Held(ENERGY) > 0; }, 30);
+    EXPECT_EQ(Held(ENERGY), SpecCall::OptionInt(eOption::ENERGY_AD_PURCHASE_COUNT));
+    EXPECT_EQ(Data().Energy->AdPurchaseUsedCount, 1);
+}
+
+TEST_F(HomePopups, OneTapClaimsEveryEarnedStarOfAStageOnce) {
+    Data().StageProgress->TryClearStage(PlayerStageProgress::KeyOf(eStageType::NORMAL, 1), 60);
+    Hold(GEM, 0);
+    const auto popup = Open<PopupStageProgress>(ePopupType::STAGE_PROGRESS);
+    ASSERT_FALSE(popup->StageRewards().empty());
+    const auto slot = popup->GetComponentInChildren<SlotStageProgress>();
+    ASSERT_TRUE(slot);
+    slot->OnClickReward();
+    slot->OnClickReward();
+    // The first two stars of the table: 20 and 30 gems.
+    EXPECT_EQ(Held(GEM), 50);
+
+    SaveAndRestart();
+    const auto again = Open<PopupStageProgress>(ePopupType::STAGE_PROGRESS);
+    again->GetComponentInChildren<SlotStageProgress>()->OnClickReward();
+    EXPECT_EQ(Held(GEM), 50);
+    EXPECT_EQ(again->FindIncompleteStageIndex(), 0);
+}
+
+}  // namespace
+}  // namespace game
