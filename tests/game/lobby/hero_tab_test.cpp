@@ -15,6 +15,8 @@
 #include "game/lobby/hero/lobby_hero_trait_view.h"
 #include "game/lobby/hero/popup_hero_stat_info.h"
 #include "game/lobby/hero/slot_equipment_info.h"
+#include "game/lobby/hero/slot_equipment_inventory.h"
+#include "game/lobby/hero/slot_stat.h"
 #include "game/lobby/hero/ui_lobby_hero.h"
 #include "game/lobby/lobby_ui.h"
 #include "game/lobby/tutorial/tutorial_manager.h"
@@ -232,6 +234,43 @@ TEST_F(HeroTab, TheChipStatsSumOneStatOverSlotsAndTheAttacksAreSixKinds) {
     for (const auto& row : PopupHeroStatInfo::CurrentAttacks()) attacks.push_back(row.Stat);
     EXPECT_THAT(attacks, ElementsAre(eStat::ATK, eStat::POISON_ATK, eStat::ENERGY_ATK, eStat::ICE_ATK, eStat::MECH_ATK,
                                      eStat::PHYSICS_ATK));
+}
+
+TEST_F(HeroTab, AnEquipmentCellIsMarkedBetterForAHigherRarityOrAStrictlyHigherScore) {
+    PlayerEquipment& equipment = *Data().Equipment;
+    const auto piece = [&](eItem type) {
+        equipment.AddItem(type);
+        return equipment.Items.back();
+    };
+    const auto worn = piece(eItem::EQ_SHIELD_3_4);
+    ASSERT_TRUE(equipment.EquipItem(worn->Uid));
+    const auto cell = engine::Instantiate<SlotEquipmentInventory>("SlotEquipmentInventory", _tab->GetNode());
+    const auto isMarked = [&](const std::shared_ptr<ItemDataEquipment>& item) {
+        cell->SetData(item, 1, false, false);
+        return IsShown(cell->GetNode(), "Better");
+    };
+
+    const auto twin = piece(eItem::EQ_SHIELD_3_4);
+    twin->OptionDatas = worn->OptionDatas;
+    twin->UpdateMetaData();
+    EXPECT_FALSE(isMarked(twin));
+    twin->OptionDatas[0].Value += 1;
+    twin->UpdateMetaData();
+    EXPECT_TRUE(isMarked(twin));
+    EXPECT_TRUE(isMarked(piece(eItem::EQ_SHIELD_4_1)));
+    EXPECT_FALSE(isMarked(piece(eItem::EQ_SHIELD_2_10)));
+}
+
+TEST_F(HeroTab, AStatRowSignsItsValueAndShowsWhatTheNextStepAdds) {
+    const auto row = engine::Instantiate<SlotStat>("SlotStat", _tab->GetNode());
+    row->SetData(eStat::ATK, 12);
+    EXPECT_EQ(TextOf(row->GetNode(), "txtValue"), "+12");
+    row->SetData(eStat::ATK, 12, 3);
+    EXPECT_EQ(TextOf(row->GetNode(), "txtValue"), "12");
+    EXPECT_EQ(TextOf(row->GetNode(), "txtAddValue"), "+3");
+    row->SetData("Range", "far");
+    EXPECT_EQ(TextOf(row->GetNode(), "txtName"), "Range");
+    EXPECT_EQ(TextOf(row->GetNode(), "txtAddValue"), "");
 }
 
 TEST(HeroTraitView, TheFourNodesRepeatEveryFourLevels) {
