@@ -61,9 +61,9 @@ def shield_dungeon(stage):
     # last floor can be won twice.
     return {
         "stage_reward_type": ["DOME_LEVEL_STONE", "GOLD"],
-        "stage_reward_value": [5 + 2 * stage, 300 + 100 * stage],
-        "stage_clear_reward_type": ["DOME_LEVEL_STONE", "DOME_SKILL_STONE"],
-        "stage_clear_reward_value": [15 + 5 * stage, 4 + stage],
+        "stage_reward_value": [8 + 3 * stage, 300 + 100 * stage],
+        "stage_clear_reward_type": "DOME_SKILL_STONE",
+        "stage_clear_reward_value": 4 + stage,
     }
 
 

@@ -43,6 +43,24 @@ void DefatulPopupAnimation::Bind(engine::Binder& binder) {
     timing("durationOutAlpha", "easeOutAlpha", _out.alpha);
 }
 
+const std::vector<std::pair<std::string_view, ShowAttribute>>& DefatulPopupAnimation::FieldMarkers() {
+    static const auto markers = [] {
+        constexpr std::pair<Enum_TransitionType, std::string_view> kFields[] = {
+            {Enum_TransitionType::Move, "appearance"},        {Enum_TransitionType::Move, "durationInMove"},
+            {Enum_TransitionType::Move, "easeInMove"},        {Enum_TransitionType::Move, "disappearance"},
+            {Enum_TransitionType::Move, "durationOutMove"},   {Enum_TransitionType::Move, "easeOutMove"},
+            {Enum_TransitionType::Scale, "durationInScale"},  {Enum_TransitionType::Scale, "easeInScale"},
+            {Enum_TransitionType::Scale, "durationOutScale"}, {Enum_TransitionType::Scale, "easeOutScale"},
+            {Enum_TransitionType::Fade, "durationInAlpha"},   {Enum_TransitionType::Fade, "easeInAlpha"},
+            {Enum_TransitionType::Fade, "durationOutAlpha"},  {Enum_TransitionType::Fade, "easeOutAlpha"},
+        };
+        std::vector<std::pair<std::string_view, ShowAttribute>> list;
+        for (const auto& [kind, field] : kFields) list.emplace_back(field, ShowAttribute{"ShowField", {int(kind)}});
+        return list;
+    }();
+    return markers;
+}
+
 engine::Routine DefatulPopupAnimation::TransitionInCoroutine() {
     if (!_root) co_return;
     // One that is caught on its way out turns back from where it is.

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
 #include "framework/module/popup/popup_roles.h"
+#include "framework/utils/attributes.h"
 
 namespace engine {
 class CanvasGroup;
@@ -22,6 +23,9 @@ public:
     void Bind(engine::Binder& binder) override;
     engine::Routine TransitionInCoroutine() override;
     engine::Routine TransitionOutCoroutine() override;
+
+    /// For an editor: the settings of one kind of transition, by their template names, are shown for that kind only.
+    static const std::vector<std::pair<std::string_view, ShowAttribute>>& FieldMarkers();
 
 private:
     struct Timing {

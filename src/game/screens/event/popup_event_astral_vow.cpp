@@ -293,7 +293,9 @@ engine::Task<> Popup::PresentDraw(std::vector<int> slots, RewardBundle bundle) {
                      [self] {
                          if (self) self->_redrawRequested = true;
                      });
-    co_await engine::WaitWhile([rewards] { return rewards && rewards->GetNode()->IsActiveInHierarchy(); });
+    // Gone once it starts closing, so that a tap right after it reaches the board.
+    co_await engine::WaitWhile(
+        [rewards] { return rewards && rewards->GetNode()->IsActiveInHierarchy() && !rewards->IsHiding(); });
 }
 
 engine::Task<> Popup::PlayRouletteOnce(int target, std::set<int>* reached) {
