@@ -247,7 +247,8 @@ void PopupEquipmentOptionReroll::UpdatePartSlots() {
     for (size_t i = 0; i < partSlots.size() && i < PartOrder.size(); ++i) {
         const Ref<SlotEquipmentInventory>& cell = partSlots[i];
         const auto worn = Equipment().GetEquipped(PartOrder[i]);
-        if (worn) cell->SetData(worn);
+        // Only the picture: the amount of a worn piece would read 0.
+        if (worn) cell->SetDataReadonly(worn);
         cell->SetSelected(worn && worn == _selectedData);
         cell->onClick.RemoveAllListeners();
         cell->onClick.AddListener(this, &PopupEquipmentOptionReroll::OnClickPart);
@@ -257,7 +258,7 @@ void PopupEquipmentOptionReroll::UpdatePartSlots() {
 void PopupEquipmentOptionReroll::UpdateDetailView() {
     if (!_selectedData) return;
     ItemDataEquipment& item = *_selectedData;
-    slotItem->SetData(_selectedData);
+    slotItem->SetDataReadonly(_selectedData);
     txtName->SetText(item.SpecItem() ? item.SpecItem()->GetNameLocalize() : std::string());
     const double max = item.GradeSpec() ? item.GradeSpec()->maxOptionValue : 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -336,6 +337,7 @@ void PopupEquipmentOptionReroll::Reroll() {
     Equipment().RefreshStats();
     PDManager::SaveImmediately().Forget();
     SoundManager::PlaySFX("SFX_Upgrade");
+    UpdateCostView(BuildRerollCost(item));
     PlayRerollAnim(before);
 }
 
