@@ -87,6 +87,7 @@ private:
     engine::Task<> PresentDraw(std::vector<int> slots, RewardBundle bundle);
     engine::Task<> PlayRouletteOnce(int target, std::set<int>* reached);
     void MoveCursor(int& cursor, int count, const std::set<int>& reached) const;
+    void CelebrateWin(int slot) const;
     void ResetAllActiveEffect() const;
 
     void RefreshAfterGacha();
