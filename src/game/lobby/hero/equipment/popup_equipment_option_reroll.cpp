@@ -199,8 +199,9 @@ void PopupEquipmentOptionReroll::SetData(std::shared_ptr<ItemDataEquipment> data
 
 void PopupEquipmentOptionReroll::UpdateView() {
     const bool hasOptions = _selectedData && _selectedData->HasOptions();
+    // The other pieces stay within reach also from one without options.
+    UpdatePartSlots();
     if (hasOptions) {
-        UpdatePartSlots();
         UpdateDetailView();
         goRerollButton->SetActive(true);
         goConfirmButton->SetActive(false);
