@@ -94,6 +94,7 @@ void Popup::Bind(engine::Binder& binder) {
     binder.Link("gachaDraw1PriceText", _gachaDraw1PriceText);
     binder.Link("gachaDraw5OriginalPriceText", _gachaDraw5OriginalPriceText);
     binder.Link("gachaDraw5DiscountedPriceText", _gachaDraw5DiscountedPriceText);
+    binder.OptionalLink("discountText", _discountText);
     binder.Link("boardSlots", _boardSlots);
     binder.Link("boardEffects", _boardEffects);
     binder.Link("progressSlots", _progressSlots);
@@ -151,6 +152,15 @@ void Popup::ShowPrices() {
     _gachaDraw1PriceText->SetText(std::to_string(_options.drawCost1));
     _gachaDraw5OriginalPriceText->SetText(std::to_string(_options.drawCost1 * 5));
     _gachaDraw5DiscountedPriceText->SetText(std::to_string(_options.drawCost5));
+    if (!_discountText) return;
+    const int64_t fullPrice = _options.drawCost1 * 5;
+    const bool isCheaper = fullPrice > 0 && _options.drawCost5 < fullPrice;
+    _discountText->SetActive(isCheaper);
+    if (isCheaper) {
+        const double saved =
+            100.0 * static_cast<double>(fullPrice - _options.drawCost5) / static_cast<double>(fullPrice);
+        _discountText->SetText(Localize("EVENT_DISCOUNT", base::Format("{0:0}", saved)));
+    }
 }
 
 void Popup::OnClickOpenShop() {
