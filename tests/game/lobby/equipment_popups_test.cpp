@@ -316,6 +316,20 @@ TEST_F(EquipmentPopups, UpgradeAllRaisesTheShieldAsFarAsTheGoldGoesBeforeTheHelm
     EXPECT_EQ(Held(GOLD), 0);
 }
 
+TEST_F(EquipmentPopups, ADoubleTapOnAnUpgradeBuysOneLevelAndALaterTapAnother) {
+    ItemSystem::Add(GOLD, 10000, "CHEAT", "test");
+    ItemSystem::Add(EQ_LEVEL_SCROLL_SHIELD, 50, "CHEAT", "test");
+    const auto popup = PopupManager::Show<PopupEquipmentLevel>();
+    RunFor(0.5);
+
+    Press(popup, "btnLevelUp");
+    Press(popup, "btnLevelUp");
+    EXPECT_EQ(Gear().GetLevel(eEquipmentType::SHIELD), 1);
+    RunFor(0.5);
+    Press(popup, "btnLevelUp");
+    EXPECT_EQ(Gear().GetLevel(eEquipmentType::SHIELD), 2);
+}
+
 TEST_F(EquipmentPopups, TheWornPieceCannotBeEquippedAgainOrDisassembledFromTheComparison) {
     const auto worn = Gear().GetEquipped(eEquipmentType::SHIELD);
     const auto popup = PopupManager::Show<PopupEquipmentReplace>();
