@@ -43,6 +43,25 @@ TEST_F(HomePopups, AQuickPatrolCostIsRedOnlyWhenTheEnergyFallsShort) {
     EXPECT_TRUE(PatrolManager::CanQuickPatrolNormal(1));
 }
 
+TEST_F(HomePopups, APremiumPlayerMultipliesTheQuickPatrolOnlyAsFarAsTheEnergyPays) {
+    support::Give(SPEICAL_PREMIUM);
+    const int tenfold = PatrolManager::GetFastPatrolEnergyCost(10);
+    Hold(ENERGY, std::max<int64_t>(tenfold, PatrolManager::AutoMultPatrolEnergy()));
+    const auto popup = Open<PopupPatrol>(ePopupType::PATROL);
+    EXPECT_EQ(popup->SelectedMultiplier(), 10);
+    EXPECT_EQ(popup->GetEffectiveMultiplier(), 10);
+
+    Hold(ENERGY, tenfold - 1);
+    ASSERT_GE(tenfold - 1, PatrolManager::EnableMultPatrolEnergy());
+    popup->UpdateView();
+    EXPECT_EQ(popup->SelectedMultiplier(), 1);
+    popup->OnClickMultiplier();
+    EXPECT_EQ(popup->SelectedMultiplier(), 5);
+    popup->OnClickMultiplier();  // ten cannot be paid, so it goes back to one
+    EXPECT_EQ(popup->SelectedMultiplier(), 1);
+    EXPECT_EQ(Label(popup, "txtMultiplier")->GetText(), "X1");
+}
+
 TEST_F(HomePopups, AnAdThatEndsAfterItsPopupIsGoneStillRefills) {
     AdNetworkManager::Inst()->AdNetworkInit();
     _engine.StepSeconds(2);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/particle_system.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -70,6 +71,7 @@ void SlotRerollStat::Bind(engine::Binder& binder) {
     binder.Link("goLockOn", goLockOn);
     binder.Link("goLockOff", goLockOff);
     binder.OptionalLink("layoutRoot", layoutRoot);
+    binder.OptionalLink("fxReveal", fxReveal);
     binder.Handler("OnClickLock", &SlotRerollStat::OnClickLock);
 }
 
@@ -138,7 +140,10 @@ bool SlotRerollStat::PlayReroll(const RerollSlotResult& result, const engine::Tw
     sequence.Insert(0, engine::Tween::Value(slider, from, Ratio(result.AfterValue), RerollDuration,
                                             [slider](float value) { slider->SetValueWithoutNotify(value); })
                            .WithEase(engine::Ease::OutCubic)
-                           .Unscaled());
+                           .Unscaled()
+                           .OnComplete(this, [this] {
+                               if (fxReveal) fxReveal->Play();
+                           }));
     return true;
 }
 
