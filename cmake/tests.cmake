@@ -44,6 +44,10 @@ endforeach()
 
 add_test(NAME zoo.enemies COMMAND playtest zoo enemies)
 
+# A steady frame of the swarm asks the heap for nothing. Under a sanitizer nothing is counted.
+add_test(NAME bench.swarm_allocations COMMAND playtest bench swarm --seed 1)
+set_tests_properties(bench.swarm_allocations PROPERTIES PASS_REGULAR_EXPRESSION "\"steady_allocations\":(0|null)[,}]")
+
 file(GLOB sample_scripts CONFIGURE_DEPENDS tools/samples/scripts/*.play)
 foreach(script ${sample_scripts})
     get_filename_component(name "${script}" NAME_WE)
