@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/economy/items/item_system.h"
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/lobby_enums.h"
@@ -8,6 +9,7 @@
 #include "game/lobby/hero/equipment/popup_chip_auto_merge.h"
 #include "game/lobby/hero/equipment/popup_chip_info.h"
 #include "game/lobby/hero/equipment/popup_equipment_disassemble.h"
+#include "game/lobby/hero/equipment/popup_equipment_info.h"
 #include "game/lobby/hero/equipment/popup_equipment_level.h"
 #include "game/lobby/hero/equipment/popup_equipment_option_reroll.h"
 #include "game/lobby/hero/equipment/popup_equipment_replace.h"
@@ -20,6 +22,7 @@
 #include "game/save/player_info.h"
 #include "game/shell/popups/popup_gem_confirm.h"
 #include "game/shell/popups/popup_manager.h"
+#include "game/shell/widgets/uc_tab.h"
 #include "game/support/booted_game_test.h"
 #include "game/support/game_data_test.h"
 
@@ -37,6 +40,19 @@ void Press(const Ref<engine::Component>& root, std::string_view name) {
         }
     }
     FAIL() << "no active button " << name;
+}
+
+/// The values of the stat rows that are shown, top-down.
+std::vector<std::string> StatValues(const Ref<engine::Component>& root) {
+    std::vector<std::string> values;
+    for (const auto& text : root->GetComponentsInChildren<engine::Text>()) {
+        if (text->Name() == "StatValue") values.push_back(text->GetText());
+    }
+    return values;
+}
+
+void SelectStatTab(const Ref<engine::Component>& popup) {
+    popup->GetComponentsInChildren<UCTabGroup>().at(0)->Select(static_cast<int>(eEquipmentInfoTab::STAT));
 }
 
 int64_t Held(eItem item) {
@@ -85,7 +101,9 @@ TEST_F(EquipmentPopups, AChipTakesThePlaceOfAWeakerOneOfItsStatEvenWithAPlaceFre
     Wear(Chip(CHIP_SHIELD_2_7), 3);
     const auto epic = Chip(CHIP_SHIELD_4_1);
 
-    Press(OpenChip(epic), "btnEquip");
+    const auto popup = OpenChip(epic);
+    Press(popup, "btnEquip");
+    Press(popup, "btnEquip");
 
     EXPECT_EQ(Chips().GetSlots(eEquipmentType::SHIELD)->IndexOf(*epic), 2);
     EXPECT_EQ(_flights, std::vector<int>{2});
@@ -328,6 +346,49 @@ TEST_F(EquipmentPopups, ADoubleTapOnAnUpgradeBuysOneLevelAndALaterTapAnother) {
     RunFor(0.5);
     Press(popup, "btnLevelUp");
     EXPECT_EQ(Gear().GetLevel(eEquipmentType::SHIELD), 2);
+}
+
+TEST_F(EquipmentPopups, OwnOptionsOfOneStatAreSummedAndARivalsAreListedWithTheirSlotLevel) {
+    ASSERT_TRUE(Gear().AddItem(EQ_SHIELD_3_2));
+    const auto piece = Gear().Items.back();
+    piece->OptionDatas = {{eStat::CRI_DMG_RATE, 2}, {eStat::CRI_DMG_RATE, 3}};
+    piece->UpdateMetaData();
+    ASSERT_TRUE(Gear().EquipItem(piece->Uid));
+    const auto popup = PopupManager::Show<PopupEquipmentInfo>();
+    popup->SetData(eEquipmentType::SHIELD);
+    SelectStatTab(popup);
+    const std::vector<std::string> own = StatValues(popup);
+    ASSERT_EQ(own.size(), 2U) << "attack and one summed option; a slot at level 0 adds nothing";
+    EXPECT_EQ(own[1], "+5%");
+
+    LeaderboardProfile::EquipInfo rival{.Slot = static_cast<int>(eEquipmentType::SHIELD),
+                                        .Id = static_cast<int>(EQ_SHIELD_3_2),
+                                        .Level = 30,
+                                        .Options = {{static_cast<int>(eStat::CRI_DMG_RATE), 2, false},
+                                                    {static_cast<int>(eStat::CRI_DMG_RATE), 3, true}},
+                                        .ChipIds = {static_cast<int>(CHIP_SHIELD_2_4)}};
+    popup->SetDataReadonly(rival);
+    EXPECT_NO_FATAL_FAILURE(Press(popup, "ChipSlot0"));
+    for (const char* control : {"btnUnlock", "btnRemoveChip", "btnReroll", "btnUpgrade"}) {
+        const auto buttons = popup->GetComponentsInChildren<engine::Button>();
+        EXPECT_EQ(std::ranges::find(buttons, control, [](const auto& button) { return button->Name(); }), buttons.end())
+            << control;
+    }
+    SelectStatTab(popup);
+    EXPECT_EQ(StatValues(popup).size(), 4U) << "attack, the slot's level, and each option alone";
+    EXPECT_EQ(Gear().GetLevel(eEquipmentType::SHIELD), 0);
+}
+
+TEST_F(EquipmentPopups, APieceIsWornOnceHoweverOftenEquipIsPressed) {
+    ASSERT_TRUE(Gear().AddItem(EQ_SHIELD_3_2));
+    const auto piece = Gear().Items.back();
+    const auto popup = PopupManager::Show<PopupEquipmentReplace>();
+    popup->SetData(piece, {}, nullptr);
+    RunFor(0.5);
+    Press(popup, "btnEquip");
+    Press(popup, "btnEquip");
+    EXPECT_TRUE(piece->IsEquipped);
+    EXPECT_EQ(_flights, std::vector<int>{-1});
 }
 
 TEST_F(EquipmentPopups, TheWornPieceCannotBeEquippedAgainOrDisassembledFromTheComparison) {

@@ -3,12 +3,16 @@
 #include "engine/async/cancellation.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
+#include "game/battle/stats/stat_id.h"
 #include "game/helpers/facade.h"
 #include "game/lobby/tutorial/tutorial_manager.h"
 #include "game/save/player_content.h"
+#include "game/save/player_dome.h"
 #include "game/save/player_skin.h"
 #include "game/screens/dome/dome_skin_preview.h"
+#include "game/screens/dome/popup_dome_owned_stats.h"
 #include "game/screens/skins/panel_skin.h"
+#include "game/screens/skins/popup_owned_stats.h"
 #include "game/screens/skins/popup_skin.h"
 #include "game/screens/skins/popup_skin_effect.h"
 #include "game/screens/skins/popup_unlock_skin.h"
@@ -155,6 +159,45 @@ TEST_F(SkinScreens, AStoppedBuildOfTheScrollerCanBeRunAgain) {
     RunFor(0.2);
     EXPECT_TRUE(scroller->IsBuilt());
     EXPECT_EQ(scroller->CellCount(), 5);
+}
+
+// A block for each stat in the order of its first appearance, and in it the skins in the order of their ids, whatever
+// the order in which they were unlocked.
+TEST_F(SkinScreens, OwnedStatsGoStatByStatAndSkinBySkin) {
+    PlayerDomeSkin& skins = *Data().DomeSkin;
+    for (const int skinId : {4, 1}) {
+        skins.AddAmount(skinId, 10);
+        ASSERT_TRUE(skins.AddSkin(skinId));
+    }
+    const auto blocks = CollectOwnedSkinStats(eSkinCategory::DOME);
+    ASSERT_EQ(blocks.size(), 2u);  // The default skin adds nothing.
+    EXPECT_EQ(blocks[0].first, eStat::HP);
+    EXPECT_EQ(blocks[1].first, eStat::ATK);
+    ASSERT_EQ(blocks[0].second.size(), 2u);
+    EXPECT_EQ(blocks[0].second[0].skinId, 1);
+    EXPECT_EQ(blocks[0].second[1].skinId, 4);
+    EXPECT_FLOAT_EQ(blocks[0].second[0].value + blocks[0].second[1].value,
+                    PopupDomeOwnedStats::GetValue(eDomeStatSource::SKIN, eStat::HP));
+}
+
+// The dome's health by source: a promotion row holds the whole stats of its level, and the research bonus is a share of
+// the promotion's health; a research that is still locked adds nothing.
+TEST_F(SkinScreens, TheDomeDefenceCountsEachSourceOnce) {
+    PlayerDome& dome = *Data().Dome;
+    ASSERT_EQ(dome.GetLevel(), 0);
+    EXPECT_EQ(PopupDomeOwnedStats::GetValue(eDomeStatSource::PROMOTION, eStat::HP), 0);
+    EXPECT_EQ(PopupDomeOwnedStats::GetValue(eDomeStatSource::SCIENCE, eStat::HP), 0);
+    EXPECT_EQ(PopupDomeOwnedStats::GetValue(eDomeStatSource::BASE, eStat::DOME_DMG_REDUCE_ADD), 0);
+    EXPECT_GT(PopupDomeOwnedStats::GetValue(eDomeStatSource::BASE, eStat::HP), 0);
+
+    dome.Level = 3;
+    dome.UpdateStat();
+    const double promotionHp = dome.GetPromotionHp();
+    EXPECT_DOUBLE_EQ(PopupDomeOwnedStats::GetValue(eDomeStatSource::PROMOTION, eStat::HP), promotionHp);
+    // Two researches are open at level 3, each at its free first level: 2% of the promotion's health.
+    EXPECT_NEAR(PopupDomeOwnedStats::GetValue(eDomeStatSource::SCIENCE, eStat::HP), promotionHp * 0.02, 1e-4);
+    EXPECT_DOUBLE_EQ(PopupDomeOwnedStats::GetValue(eDomeStatSource::SCIENCE, eStat::DOME_DMG_REDUCE_ADD),
+                     PlayerDome::GetScienceStatValue(2, 1));
 }
 
 }  // namespace
