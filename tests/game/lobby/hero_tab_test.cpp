@@ -78,14 +78,23 @@ TEST_F(HeroInventory, EquipmentGoesByRarityThenGradeThenSlot) {
     EXPECT_THAT(EquipmentOrder(eEquipmentType::SHIELD), ElementsAre(eItem::EQ_SHIELD_4_9, eItem::EQ_SHIELD_3_4));
 }
 
-TEST_F(HeroInventory, PiecesOfOneKindWithOptionsShareACellLedByTheFirst) {
+TEST_F(HeroInventory, PiecesOfOneKindWithOptionsShareACellLedByTheFirstThatCanBeWorn) {
     const auto first = Piece(eItem::EQ_WEAPON_4_2);
+    const auto second = Piece(eItem::EQ_WEAPON_4_2);
     Piece(eItem::EQ_WEAPON_4_2);
     ASSERT_TRUE(first->HasOptions());
-    const auto groups = Groups(eEquipmentType::WEAPON);
+    auto groups = Groups(eEquipmentType::WEAPON);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].Representative, first);
-    EXPECT_EQ(groups[0].TotalAmount, 2);
+    EXPECT_EQ(groups[0].TotalAmount, 3);
+
+    // Otherwise the spare pieces could never be reached: the cell would open the worn one.
+    ASSERT_TRUE(Data().Equipment->EquipItem(first->Uid));
+    groups = Groups(eEquipmentType::WEAPON);
+    ASSERT_EQ(groups.size(), 2u) << "the starting weapon is spare now";
+    EXPECT_EQ(groups[0].Representative, second);
+    EXPECT_EQ(groups[0].SpareAmount(), 2);
+    EXPECT_TRUE(groups[0].IsAnyEquipped);
 }
 
 // The tab itself, in the running lobby.

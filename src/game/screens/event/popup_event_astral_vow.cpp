@@ -95,6 +95,7 @@ void Popup::Bind(engine::Binder& binder) {
     binder.Link("gachaDraw5OriginalPriceText", _gachaDraw5OriginalPriceText);
     binder.Link("gachaDraw5DiscountedPriceText", _gachaDraw5DiscountedPriceText);
     binder.OptionalLink("discountText", _discountText);
+    binder.OptionalLink("pityText", _pityText);
     binder.Link("boardSlots", _boardSlots);
     binder.Link("boardEffects", _boardEffects);
     binder.Link("progressSlots", _progressSlots);
@@ -152,6 +153,10 @@ void Popup::ShowPrices() {
     _gachaDraw1PriceText->SetText(std::to_string(_options.drawCost1));
     _gachaDraw5OriginalPriceText->SetText(std::to_string(_options.drawCost1 * 5));
     _gachaDraw5DiscountedPriceText->SetText(std::to_string(_options.drawCost5));
+    if (_pityText) {
+        _pityText->SetText(_options.pity >= 1 ? Localize("EVENT_ASTRAL_PITY_DESC", _options.pity)
+                                              : Localize("EVENT_ASTRAL_PITY_NONE"));
+    }
     if (!_discountText) return;
     const int64_t fullPrice = _options.drawCost1 * 5;
     const bool isCheaper = fullPrice > 0 && _options.drawCost5 < fullPrice;

@@ -109,6 +109,8 @@ private:
     Ref<engine::Text> _gachaDraw5DiscountedPriceText;
     /// How much five draws save on five single ones; hidden when they save nothing.
     Ref<engine::Text> _discountText;
+    /// Says at how many stars the jackpot is certain.
+    Ref<engine::Text> _pityText;
     std::vector<Ref<SlotRewardItem>> _boardSlots;
     std::vector<Ref<AstralBoardSlot>> _boardEffects;
     std::vector<Ref<ProgressItemSlot>> _progressSlots;
