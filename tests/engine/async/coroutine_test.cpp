@@ -54,6 +54,13 @@ struct Actor : Component {
         co_return 7;
     }
 
+    Routine Refuel(std::function<bool()> hasFuel) {
+        co_await WaitUntil(hasFuel);
+        steps.push_back("fuelled");
+        co_await WaitWhile(hasFuel);
+        steps.push_back("empty");
+    }
+
     /// Fires once a frame and gives itself back to its pool after the last shot, as a bolt does.
     Routine Volley(int shots) {
         const std::string local = "a local that is too long to be stored inside the string";
@@ -162,6 +169,30 @@ TEST_F(Coroutines, ARoutineMayDespawnItsOwnHostAndTheHostServesAgain) {
     engine.StepFrames(2);
     EXPECT_THAT(bolt->steps, ElementsAre("shot 1", "despawned, with a local and a name"));
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Coroutines, AConditionIsAskedUntilItHoldsButNotAfterAStopAndItsErrorGoesToTheRoutine) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    bool fuel = true;
+    int asked = 0;
+    actor->StartRoutine(actor->Refuel([&] { return ++asked, fuel; }));
+    EXPECT_THAT(actor->steps, ElementsAre("fuelled"));
+    engine.StepFrames(2);
+    fuel = false;
+    engine.Step();
+    EXPECT_THAT(actor->steps, ElementsAre("fuelled", "empty"));
+
+    const RoutineHandle stopped = actor->StartRoutine(actor->Refuel([&] { return ++asked, fuel; }));
+    engine.Step();
+    stopped.Stop();
+    const int askedBeforeTheStop = asked;
+    fuel = true;
+    engine.StepFrames(2);
+    EXPECT_EQ(asked, askedBeforeTheStop);
+    EXPECT_EQ(actor->steps.size(), 2u);
+
+    actor->StartRoutine(actor->Refuel([&]() -> bool { throw std::runtime_error("gauge broken"); }));
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("gauge broken"), HasSubstr("Refuel"))));
 }
 
 TEST_F(Coroutines, ARoutineAwaitsATaskAndThenLaterPhasesOfTheSameFrame) {
