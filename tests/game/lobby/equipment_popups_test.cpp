@@ -101,7 +101,9 @@ TEST_F(EquipmentPopups, AChipTakesThePlaceOfAWeakerOneOfItsStatEvenWithAPlaceFre
     Wear(Chip(CHIP_SHIELD_2_7), 3);
     const auto epic = Chip(CHIP_SHIELD_4_1);
 
-    Press(OpenChip(epic), "btnEquip");
+    const auto popup = OpenChip(epic);
+    Press(popup, "btnEquip");
+    Press(popup, "btnEquip");
 
     EXPECT_EQ(Chips().GetSlots(eEquipmentType::SHIELD)->IndexOf(*epic), 2);
     EXPECT_EQ(_flights, std::vector<int>{2});
@@ -375,6 +377,18 @@ TEST_F(EquipmentPopups, OwnOptionsOfOneStatAreSummedAndARivalsAreListedWithTheir
     SelectStatTab(popup);
     EXPECT_EQ(StatValues(popup).size(), 4U) << "attack, the slot's level, and each option alone";
     EXPECT_EQ(Gear().GetLevel(eEquipmentType::SHIELD), 0);
+}
+
+TEST_F(EquipmentPopups, APieceIsWornOnceHoweverOftenEquipIsPressed) {
+    ASSERT_TRUE(Gear().AddItem(EQ_SHIELD_3_2));
+    const auto piece = Gear().Items.back();
+    const auto popup = PopupManager::Show<PopupEquipmentReplace>();
+    popup->SetData(piece, {}, nullptr);
+    RunFor(0.5);
+    Press(popup, "btnEquip");
+    Press(popup, "btnEquip");
+    EXPECT_TRUE(piece->IsEquipped);
+    EXPECT_EQ(_flights, std::vector<int>{-1});
 }
 
 TEST_F(EquipmentPopups, TheWornPieceCannotBeEquippedAgainOrDisassembledFromTheComparison) {
