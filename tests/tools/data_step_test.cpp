@@ -7,6 +7,7 @@
 #include "game/gamedata/all_rows.h"
 #include "game/helpers/facade.h"
 #include "pack/data/checker.h"
+#include "pack/step.h"
 #include "support/test_platform.h"
 
 namespace pack {
@@ -116,6 +117,18 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"texts/extra.csv", "key,en\nOOPS,{name}", "extra.csv:2: column en: a placeholder is malformed"},
         {"texts/extra.de.csv", "key,de\nUI_TIME_MS,{0} Min.", "column de: the placeholders differ"}};
     for (const auto& [file, text, message] : cases) EXPECT_THAT(ErrorsWith(file, text), Contains(HasSubstr(message)));
+}
+
+TEST(DataStep, ArtThatTheTablesNameAndNobodyMadeFailsThePack) {
+    const support::TempFolder folder;
+    fs::create_directories(folder.Path() / "content");
+    const std::vector<NamedAsset> named = {
+        {false, "Icon_Nowhere", "TItem.csv:2: column icon: there is no sprite \"Icon_Nowhere\""},
+        {true, "Slot_Nowhere", "TShop.csv:3: column slotName: there is no template \"Slot_Nowhere\""}};
+    WriteFile(folder.Path() / "out/checks/named_art.json", base::ToJsonText(named));
+
+    EXPECT_THAT(RunSteps(folder.Path() / "content", folder.Path() / "out", "1", "named_art"),
+                testing::ElementsAre(named[0].complaint, named[1].complaint));
 }
 
 TEST(DataStep, ReadsQuotedCellsAndWindowsLineEnds) {

@@ -24,6 +24,7 @@
 #include "game/save/player_chip.h"
 #include "game/save/player_content.h"
 #include "game/save/player_equipment.h"
+#include "game/save/player_trait.h"
 #include "game/support/booted_game_test.h"
 #include "game/support/player_test.h"
 
@@ -280,6 +281,30 @@ TEST_F(HeroTab, AStatRowSignsItsValueAndShowsWhatTheNextStepAdds) {
     row->SetData("Range", "far");
     EXPECT_EQ(TextOf(row->GetNode(), "txtName"), "Range");
     EXPECT_EQ(TextOf(row->GetNode(), "txtAddValue"), "");
+}
+
+TEST_F(HeroTab, ALevelUpGlidesTheChainOnUnlessItWasTheLast) {
+    _tab->SelectView(UILobbyHero::eViewType::TRAIT);
+    RunFor(0.1);
+    EXPECT_EQ(TextOf(_tab->GetNode()->FindDescendant("TraitView"), "txtLevel"), "LV.1");
+    const auto grid = Grid("Traits");
+    EXPECT_FLOAT_EQ(grid->Offset(), 0);
+
+    PlayerTrait& traits = *Data().Trait;
+    traits.Level = 10;
+    traits.OnLevelUp.Dispatch();
+    RunFor(0.1);
+    const float midway = grid->Offset();
+    RunFor(0.5);
+    const float landed = grid->Offset();
+    EXPECT_GT(midway, 0);
+    EXPECT_GT(landed, midway) << "a glide, not a jump";
+    EXPECT_EQ(TextOf(_tab->GetNode()->FindDescendant("TraitView"), "txtLevel"), "LV.11");
+
+    traits.Level = traits.MaxLevel;
+    traits.OnLevelUp.Dispatch();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(grid->Offset(), landed);
 }
 
 TEST(HeroTraitView, TheFourNodesRepeatEveryFourLevels) {

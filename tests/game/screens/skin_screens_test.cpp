@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "game/battle/stats/stat_id.h"
+#include "game/gamedata/lobby_enums.h"
 #include "game/helpers/facade.h"
 #include "game/lobby/tutorial/tutorial_manager.h"
 #include "game/save/player_content.h"
@@ -159,6 +160,23 @@ TEST_F(SkinScreens, AStoppedBuildOfTheScrollerCanBeRunAgain) {
     RunFor(0.2);
     EXPECT_TRUE(scroller->IsBuilt());
     EXPECT_EQ(scroller->CellCount(), 5);
+}
+
+// The dome's tab waits for the dome upgrade: asked for, it falls back to the first tab, and tapped, it stays
+// unselected.
+TEST_F(SkinScreens, ALockedDomeTabIsNeverSelected) {
+    Launch();
+    EnterLobby();
+    ASSERT_FALSE(Data().Content->IsUnlocked(eContent::DomeUpgrade));
+    const Ref<PopupSkinEffect> effects = PopupManager::Show<PopupSkinEffect>();
+    effects->SetData(eSkinCategory::DOME);
+    EXPECT_EQ(effects->SelectedTab(), 0);
+    EXPECT_EQ(effects->GetSelectedCategory(), eSkinCategory::CHARACTER);
+
+    effects->SelectTab(1);
+    ASSERT_EQ(effects->GetSelectedCategory(), eSkinCategory::CORE);
+    effects->SelectTab(2);
+    EXPECT_EQ(effects->GetSelectedCategory(), eSkinCategory::CORE);
 }
 
 // A block for each stat in the order of its first appearance, and in it the skins in the order of their ids, whatever
