@@ -63,6 +63,8 @@ if(benchmark_sources)
 endif()
 
 # Given files, a libFuzzer program only replays them, which is what the test does. To fuzz, use the "fuzz" preset.
+# Where a sanitizer is linked in, an allocation of 64 MiB or more fails the replay: no input of this size may claim that
+# much. Without one the limit is not enforced.
 file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
 foreach(source ${fuzz_sources})
     get_filename_component(target "${source}" NAME_WE)
@@ -72,5 +74,5 @@ foreach(source ${fuzz_sources})
     qs_link(${target} local_server)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
     file(GLOB corpus CONFIGURE_DEPENDS tests/fuzz/corpus/${name}/*)
-    add_test(NAME fuzz.${name} COMMAND ${target} -runs=0 ${corpus})
+    add_test(NAME fuzz.${name} COMMAND ${target} -runs=0 -malloc_limit_mb=64 ${corpus})
 endforeach()

@@ -3,6 +3,7 @@
 
 #include "playtest/timing.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -13,43 +14,38 @@
 #endif
 #endif
 
-namespace playtest {
+#ifdef QS_HEAP_IS_SANITIZED
+
+std::optional<int64_t> playtest::HeapAllocations() {
+    return std::nullopt;
+}
+
+#else
+
 namespace {
 
 std::atomic<int64_t> g_allocations{0};
 
-}  // namespace
-
-std::optional<int64_t> HeapAllocations() {
-#ifdef QS_HEAP_IS_SANITIZED
-    return std::nullopt;
-#else
-    return g_allocations.load(std::memory_order_relaxed);
-#endif
-}
-
-}  // namespace playtest
-
-#ifndef QS_HEAP_IS_SANITIZED
-
-namespace {
-
 void* Allocate(std::size_t size) {
-    playtest::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    playtest::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     const auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants a multiple of the alignment.
-    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align + (size == 0 ? align : 0)))
+    // aligned_alloc wants a size that is a whole number of alignments, and not zero.
+    if (void* memory = std::aligned_alloc(align, std::max<std::size_t>((size + align - 1) / align, 1) * align))
         return memory;
     throw std::bad_alloc();
 }
 
 }  // namespace
+
+std::optional<int64_t> playtest::HeapAllocations() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
 void* operator new(std::size_t size) {
     return Allocate(size);
