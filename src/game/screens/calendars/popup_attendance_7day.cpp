@@ -136,6 +136,12 @@ void PopupAttendance7Day::Bind(engine::Binder& binder) {
 }
 
 void PopupAttendance7Day::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void PopupAttendance7Day::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     _missionList->SetProvider([this](int index) { return MakeMissionCell(index); });
     for (size_t k = 0; k < _dayTabs.size(); ++k)
         _dayTabs[k]->Init(static_cast<int>(k) + 1, [this](int day) { OnSelectDay(day); });
@@ -143,6 +149,7 @@ void PopupAttendance7Day::Awake() {
 
 void PopupAttendance7Day::Show() {
     PopupBase::Show();
+    Prepare();
     Attendance().EnsureStarted();
     _flyIcon->SetActive(false);
     _milestones.clear();

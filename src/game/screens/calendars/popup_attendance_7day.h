@@ -86,6 +86,7 @@ public:
     int SelectedDay() const { return _selectedDay; }
 
 private:
+    void Prepare();
     void RefreshAll();
     void RefreshDayTabs();
     void RefreshMilestones();
@@ -113,6 +114,7 @@ private:
     engine::Tween _fillTween;
     std::vector<const TAttendance7Day*> _curMissions;
     std::vector<const TAttendance7DayMilestone*> _milestones;
+    bool _isPrepared = false;
 };
 
 }  // namespace game

@@ -168,12 +168,19 @@ void PopupMonthlyReward::Bind(engine::Binder& binder) {
 }
 
 void PopupMonthlyReward::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void PopupMonthlyReward::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     _calendarGrid->SetProvider([this](int index) { return MakeDaySlot(index); });
 }
 
 void PopupMonthlyReward::Show() {
     Monthly().TryRenewCycle();
     PopupBase::Show();
+    Prepare();
     _days.clear();
     for (const TMonthlyReward& row : Facade::Spec()->TMonthlyReward().All()) _days.push_back(&row);
     std::ranges::stable_sort(_days, {}, &TMonthlyReward::day);
@@ -245,11 +252,18 @@ void SelectProgressItemSlot::Bind(engine::Binder& binder) {
 }
 
 void SelectProgressItemSlot::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void SelectProgressItemSlot::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     _button->onStartClick.AddListener(this, &SelectProgressItemSlot::OnPressStart);
     _button->onClick.AddListener(this, &SelectProgressItemSlot::OnRelease);
 }
 
 void SelectProgressItemSlot::SetData(int index, eItem itemId, int count, std::function<void(int)> onClick) {
+    Prepare();
     _index = index;
     _itemId = itemId;
     _count = count;
@@ -279,10 +293,17 @@ void PopupMonthlyRewardSelectItems::Bind(engine::Binder& binder) {
 }
 
 void PopupMonthlyRewardSelectItems::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void PopupMonthlyRewardSelectItems::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     _itemGrid->SetProvider([this](int index) { return MakeItem(index); });
 }
 
 void PopupMonthlyRewardSelectItems::SetData(const TMonthlyRewardBonus* bonus) {
+    Prepare();
     _bonus = bonus;
     _selectedIndex = 0;
     if (bonus && Monthly().IsBonusSelected(bonus->Id)) {

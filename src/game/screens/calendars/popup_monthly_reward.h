@@ -73,6 +73,7 @@ public:
     void ClaimDay(int index);
 
 private:
+    void Prepare();
     void RefreshAll();
     void RefreshBonus();
     Ref<Node> MakeDaySlot(int index);
@@ -85,6 +86,7 @@ private:
     std::vector<const TMonthlyReward*> _days;
     /// The service day that the calendar shows, so that the next day's claim opens while it is open.
     int64_t _shownServiceDay = 0;
+    bool _isPrepared = false;
 };
 
 class SelectProgressItemSlot final : public engine::Component {
@@ -98,6 +100,7 @@ public:
     void SetSelected(bool isSelected);
 
 private:
+    void Prepare();
     void OnPressStart();
     void OnRelease();
 
@@ -109,6 +112,7 @@ private:
     int _count = 0;
     std::function<void(int)> _onClick;
     double _pressStartTime = 0;
+    bool _isPrepared = false;
 };
 
 class PopupMonthlyRewardSelectItems final : public PopupBase {
@@ -121,11 +125,13 @@ public:
     void Select(int index);
 
 private:
+    void Prepare();
     Ref<Node> MakeItem(int index);
 
     Ref<engine::GridView> _itemGrid;
     const TMonthlyRewardBonus* _bonus = nullptr;
     int _selectedIndex = 0;
+    bool _isPrepared = false;
 };
 
 class PopupMonthlyRewardClaimConfirm final : public PopupBase {

@@ -5,6 +5,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/module/time_system.h"
 #include "framework/utils/kiv.h"
 #include "game/economy/items/reward_bundle.h"
 #include "game/economy/offers/newbie_package.h"
@@ -152,6 +153,12 @@ void PopupNewbiePackage::Bind(engine::Binder& binder) {
 }
 
 void PopupNewbiePackage::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void PopupNewbiePackage::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     if (_tabs.size() != _panels.size()) kiv::LogError("[PopupNewbiePackage] every tab needs its panel");
     for (size_t k = 0; k < std::min(_tabs.size(), _panels.size()); ++k) _tabs[k]->SetPanel(_panels[k]);
     _tabs.resize(std::min(_tabs.size(), _panels.size()));
@@ -159,11 +166,21 @@ void PopupNewbiePackage::Awake() {
 
 void PopupNewbiePackage::Show() {
     PopupBase::Show();
+    Prepare();
+    // A new UTC day opens the next day's claim while the popup is open.
+    framework::TimeSystem::Inst()->OnNextDay.RemoveListeners(this);
+    framework::TimeSystem::Inst()->OnNextDay.AddListener(this, &PopupNewbiePackage::Refresh);
     Refresh();
     SoundManager::PlaySFX("SFX_Popup_Deal");
 }
 
+void PopupNewbiePackage::OnDisable() {
+    if (const auto clock = framework::TimeSystem::Inst()) clock->OnNextDay.RemoveListeners(this);
+    PopupBase::OnDisable();
+}
+
 Ref<PopupNewbiePackage> PopupNewbiePackage::SetData() {
+    Prepare();
     if (!std::exchange(_initialized, true)) {
         for (size_t k = 0; k < _tabs.size(); ++k) {
             const int index = static_cast<int>(k);

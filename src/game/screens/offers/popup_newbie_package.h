@@ -92,17 +92,20 @@ public:
     void Bind(engine::Binder& binder) override;
     void Awake() override;
     void Show() override;
+    void OnDisable() override;
 
     Ref<PopupNewbiePackage> SetData();
     void Refresh();
     void SelectTab(int index);
 
 private:
+    void Prepare();
     std::vector<Ref<UINewbiePackageTab>> _tabs;
     std::vector<Ref<UINewbiePackagePanel>> _panels;
     std::vector<int> _visibleIndices;
     int _currentIndex = -1;
     bool _initialized = false;
+    bool _isPrepared = false;
 };
 
 }  // namespace game

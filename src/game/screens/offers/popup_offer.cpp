@@ -58,10 +58,17 @@ void OfferProductComponent::Bind(engine::Binder& binder) {
 }
 
 void OfferProductComponent::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void OfferProductComponent::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     _shopSlot->OnPurchased.AddListener(this, &OfferProductComponent::OnPurchased);
 }
 
 void OfferProductComponent::OnRefresh() {
+    Prepare();
     const auto offer = Offer();
     const auto product = offer ? offer->GetMetProduct() : nullptr;
     const TOfferProduct* spec = product ? product->Spec() : nullptr;

@@ -73,10 +73,12 @@ public:
     void OnRefresh() override;
 
 private:
+    void Prepare();
     void OnPurchased(const RewardBundle& bundle);
 
     Ref<ItemShopSlot> _shopSlot;
     Ref<Node> _goSoldOut;
+    bool _isPrepared = false;
 };
 
 /// How long the offer runs on. At its end the popup closes.

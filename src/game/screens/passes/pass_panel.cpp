@@ -226,6 +226,12 @@ void PassPanel::Bind(engine::Binder& binder) {
 }
 
 void PassPanel::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void PassPanel::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     _components = GetNode()->GetComponentsInChildren<PassPanelComponent>(engine::Search::IncludeInactive);
     _slotPaid->OnPurchased.AddListener(this, &PassPanel::OnTrackPurchased);
     _slotPremium->OnPurchased.AddListener(this, &PassPanel::OnTrackPurchased);
@@ -238,6 +244,7 @@ void PassPanel::Update() {
 }
 
 void PassPanel::SetData(std::shared_ptr<PassData> data, std::function<void()> onClaimed) {
+    Prepare();
     _data = std::move(data);
     _onClaimed = std::move(onClaimed);
     _levels.clear();

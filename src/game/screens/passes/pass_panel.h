@@ -146,6 +146,7 @@ public:
     static float GaugeFill(const PassData* data, const std::vector<const TPassLevel*>& levels, int index);
 
 private:
+    void Prepare();
     void BindCell(PassLevelCell& cell, const TPassLevel* row);
     void JumpToCurrentLevel();
     void UpdateBottomCell();
@@ -175,6 +176,7 @@ private:
     int64_t _lastRemainSec = -1;
     std::vector<Ref<PassPanelComponent>> _components;
     bool _scrolledBound = false;
+    bool _isPrepared = false;
 };
 
 }  // namespace game

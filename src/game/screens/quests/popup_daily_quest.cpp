@@ -75,11 +75,18 @@ void PopupDailyQuest::Bind(engine::Binder& binder) {
 }
 
 void PopupDailyQuest::Awake() {
+    Prepare();
+}
+
+// Also on first use: a popup that opens while another one closes can be used before it has woken.
+void PopupDailyQuest::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
     loopGridView->SetProvider([this](int index) { return MakeRow(index); });
 }
 
 void PopupDailyQuest::Show() {
     PopupBase::Show();
+    Prepare();
     InitData();
     UpdateView();
     ScrollToTopAfterLayout().Forget();

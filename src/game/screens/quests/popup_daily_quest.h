@@ -50,12 +50,14 @@ public:
     void UpdateView();
 
 private:
+    void Prepare();
     Ref<Node> MakeRow(int index);
     void OnSlotClaimed();
     engine::Task<> ScrollToTopAfterLayout();
 
     Ref<engine::ListView> loopGridView;
     std::vector<std::shared_ptr<QuestData>> _listData;
+    bool _isPrepared = false;
 };
 
 }  // namespace game

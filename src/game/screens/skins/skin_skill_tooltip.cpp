@@ -5,10 +5,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "game/battle/stats/stat_helper.h"
 #include "game/battle/stats/stat_id.h"
 #include "game/gamedata/localize.h"
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"
+#include "game/screens/skins/stat_text.h"
 
 namespace game {
 
@@ -39,8 +41,10 @@ void SkinSkillToolTip::Show(eSkinCategory category, int skinId) {
     if (category == eSkinCategory::CORE) {
         _txtDesc->SetText(SkinConvertUtil::BuildCoreSkillDesc(skinId));
     } else {
-        TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat), false, Color{},
-                     SkinConvertUtil::ToLocalizeArgs(_values));
+        const auto args = SkinConvertUtil::ToLocalizeArgs(_values);
+        const double value = _values.empty() ? 0 : _values.front();
+        _txtDesc->SetText(StatTextWithValue(
+            stat, args, StatHelper::GetValueForDisplay(stat, value, /*isAddSuffix=*/true, /*isAddPrefix=*/true)));
     }
     UpdateIcon(category, skinId);
     UpdateStars(category, skinId);
