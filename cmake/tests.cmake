@@ -44,6 +44,10 @@ endforeach()
 
 add_test(NAME zoo.enemies COMMAND playtest zoo enemies)
 
+# A steady frame of the swarm asks the heap for nothing. Under a sanitizer nothing is counted.
+add_test(NAME bench.swarm_allocations COMMAND playtest bench swarm --seed 1)
+set_tests_properties(bench.swarm_allocations PROPERTIES PASS_REGULAR_EXPRESSION "\"steady_allocations\":(0|null)[,}]")
+
 file(GLOB sample_scripts CONFIGURE_DEPENDS tools/samples/scripts/*.play)
 foreach(script ${sample_scripts})
     get_filename_component(name "${script}" NAME_WE)
@@ -59,6 +63,8 @@ if(benchmark_sources)
 endif()
 
 # Given files, a libFuzzer program only replays them, which is what the test does. To fuzz, use the "fuzz" preset.
+# Where a sanitizer is linked in, an allocation of 64 MiB or more fails the replay: no input of this size may claim that
+# much. Without one the limit is not enforced.
 file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
 foreach(source ${fuzz_sources})
     get_filename_component(target "${source}" NAME_WE)
@@ -68,5 +74,5 @@ foreach(source ${fuzz_sources})
     qs_link(${target} local_server)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
     file(GLOB corpus CONFIGURE_DEPENDS tests/fuzz/corpus/${name}/*)
-    add_test(NAME fuzz.${name} COMMAND ${target} -runs=0 ${corpus})
+    add_test(NAME fuzz.${name} COMMAND ${target} -runs=0 -malloc_limit_mb=64 ${corpus})
 endforeach()

@@ -10,8 +10,11 @@ install_missing_packages() {
     mapfile -t wanted < <(grep -vE '^(#|$)' packages.txt)
 
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
-        command -v clang++-19 >/dev/null && return
-        fail "this is not Debian. Install your system's equivalents of these packages, then try again: ${wanted[*]}"
+        command -v clang++-19 >/dev/null ||
+            fail "this is not Debian. Install your system's equivalents of these packages, then try again: ${wanted[*]}"
+        echo "This is not Debian, so nothing is installed. Should the build fail, install your system's equivalents" \
+            "of these packages: ${wanted[*]}" >&2
+        return 0
     fi
 
     for package in "${wanted[@]}"; do

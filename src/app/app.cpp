@@ -12,6 +12,7 @@
 #include "engine/quit_delay.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
+#include "engine/scene/element.h"
 #include "engine/ui/input.h"
 #include "local_server/in_process_server.h"
 #include "platform/net/curl_web_service.h"
@@ -80,7 +81,7 @@ std::optional<engine::PixelSize> ParseSize(std::string_view text) {
     return isValid ? std::optional(size) : std::nullopt;
 }
 
-App::App(const AppOptions& options)
+App::App(const AppOptions& options) try
     : _isHeadless(options.isHeadless), _platform(PlatformOptionsOf(options)), _engine(EngineConfigOf(options)) {
     ConnectToServer(options);
     if (_isHeadless) {
@@ -91,6 +92,10 @@ App::App(const AppOptions& options)
     }
     ConnectClipboard(_platform);
     _engine.Start(options.firstScene);
+} catch (const engine::TemplateError& error) {
+    // The packer refuses such content, so it was changed after the build.
+    throw platform::StartupError(
+        fmt::format("{}. The game's content is damaged: run ./play to build it again.", error.what()));
 }
 
 void App::ConnectToServer(const AppOptions& options) {

@@ -27,6 +27,13 @@ TEST(App, SaysWhatToDoWhenItCannotStart) {
     std::ofstream(folder / "file") << "not a folder";
     EXPECT_THAT(StartupFailure({.dataFolder = folder / "file"}), HasSubstr("--data-dir"));
 
+    std::filesystem::create_directories(folder / "damaged" / "art");
+    std::filesystem::create_directories(folder / "damaged" / "templates");
+    std::filesystem::copy_file(DefaultContentFolder() / "settings.json", folder / "damaged" / "settings.json");
+    std::ofstream(folder / "damaged" / "templates" / "cut.xml") << "<Node name=\"Cut\">\n<Node";
+    EXPECT_THAT(StartupFailure({.dataFolder = folder / "data", .contentFolder = folder / "damaged"}),
+                AllOf(HasSubstr("cut.xml:2"), HasSubstr("./play")));
+
     const App first({.dataFolder = folder / "data", .firstScene = ""});
     EXPECT_THAT(StartupFailure({.dataFolder = folder / "data"}), HasSubstr("already running"));
 }

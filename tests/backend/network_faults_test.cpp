@@ -136,6 +136,16 @@ TEST_F(NetworkFaults, OversizedAnswer) {
     ExpectConnectionError("too large");
 }
 
+TEST_F(NetworkFaults, ShutdownEndsTheTransfersUnderWay) {
+    Call("http://" + peer.Address());
+    const auto waiting = client.Api<api::LobbyClient>().CheckVersionAsync();
+    peer.AcceptRequest();
+    client.Shutdown();
+    Pump([&] { return call.IsCompleted() && waiting.IsCompleted(); });
+    EXPECT_THROW(call.Result().ThrowIfError(), engine::Cancelled);
+    EXPECT_THROW(waiting.Result().ThrowIfError(), engine::Cancelled);
+}
+
 TEST_F(NetworkFaults, AddressThatIsNotOfTheWeb) {
     Call("file://localhost");
     ExpectConnectionError("file");

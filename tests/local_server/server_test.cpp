@@ -117,6 +117,20 @@ TEST_P(LocalServer, MergesSavesAndKeepsAccountsApart) {
     EXPECT_EQ(Load(ada, {"A"}).size(), 1u);
 }
 
+TEST_P(LocalServer, OverlappingCallsOfTwoAccountsKeepTheirOwnAnswers) {
+    LogIn(ada, "ada");
+    LogIn(bob, "bob");
+    const auto adaSaves = Store(ada, {{"A", R"({"who":"ada"})"}});
+    const auto bobSaves = Store(bob, {{"A", R"({"who":"bob"})"}});
+    EXPECT_EQ(Outcome(Await(bobSaves)), "ok");
+    EXPECT_EQ(Outcome(Await(adaSaves)), "ok");
+
+    const auto adaLoads = ada.Api<PlayerDataClient>().ListAsync({"A"});
+    const auto bobLoads = bob.Api<PlayerDataClient>().ListAsync({"A"});
+    EXPECT_EQ(Await(bobLoads).Response.value().ItemList.at(0).Data, R"({"who":"bob"})");
+    EXPECT_EQ(Await(adaLoads).Response.value().ItemList.at(0).Data, R"({"who":"ada"})");
+}
+
 TEST_P(LocalServer, ARefusedSaveChangesNothing) {
     LogIn(ada, "ada");
     const std::pair<Save, std::string> cases[] = {

@@ -7,6 +7,7 @@
 #include "game/gamedata/all_rows.h"
 #include "game/helpers/facade.h"
 #include "pack/data/checker.h"
+#include "pack/step.h"
 #include "support/test_platform.h"
 
 namespace pack {
@@ -109,13 +110,28 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"tables/TShop.csv", "Id,Rewards,RewardAmount\ngift,GEM,1", "column Id: has neither a price nor a limit"},
         {"tables/TMission.csv", "id,type\n404,CLEAR_NORMAL", "column type: is never reset"},
         {"tables/TCoreSkin.csv", "id,name\n404,UI_HOUR", "column id: has no levels, so it would be free"},
-        {"tables/TEventSchedule.csv", "eventId,startDate,endDate\n404,2026-13-01,2027-01-01", "must be a date after"},
+        {"tables/TEventSchedule.csv", "eventId,startDate,endDate\n404,2026-13-01,2027-01-01",
+         "column startDate: is no date"},
+        {"tables/TEventSchedule.csv", "eventId,startDate,endDate\n404,2027-01-01,2026-12-01",
+         "column endDate: must come after startDate"},
         {"stages/ELITE.csv", "stage\n900", "ELITE.csv:2: column stage: stage 900 follows"},
         {"stages/ELITE.csv", "stage,enemies,count\n" + lastStage + ",404,5", "column enemies: TEnemy has no uid 404"},
         {"texts/extra.csv", "key,en\nUI_HOUR,hours", "UI_HOUR is already the key of"},
         {"texts/extra.csv", "key,en\nOOPS,{name}", "extra.csv:2: column en: a placeholder is malformed"},
         {"texts/extra.de.csv", "key,de\nUI_TIME_MS,{0} Min.", "column de: the placeholders differ"}};
     for (const auto& [file, text, message] : cases) EXPECT_THAT(ErrorsWith(file, text), Contains(HasSubstr(message)));
+}
+
+TEST(DataStep, ArtThatTheTablesNameAndNobodyMadeFailsThePack) {
+    const support::TempFolder folder;
+    fs::create_directories(folder.Path() / "content");
+    const std::vector<NamedAsset> named = {
+        {false, "Icon_Nowhere", "TItem.csv:2: column icon: there is no sprite \"Icon_Nowhere\""},
+        {true, "Slot_Nowhere", "TShop.csv:3: column slotName: there is no template \"Slot_Nowhere\""}};
+    WriteFile(folder.Path() / "out/checks/named_art.json", base::ToJsonText(named));
+
+    EXPECT_THAT(RunSteps(folder.Path() / "content", folder.Path() / "out", "1", "named_art"),
+                testing::ElementsAre(named[0].complaint, named[1].complaint));
 }
 
 TEST(DataStep, ReadsQuotedCellsAndWindowsLineEnds) {

@@ -53,7 +53,8 @@ base::Json BenchHeroChips(const Arguments& arguments) {
     constexpr int kWarmUpFrames = 60;
     constexpr float kFlingPerFrame = 60;  // canvas units, 3,600 a second
     Driver driver(arguments.Options());
-    for (const char* line : {"veteran", "skip-tutorials", "skip-offers", "started"}) RunStep(driver, line);
+    for (const char* line : {"veteran", "skip-tutorials", "skip-offers", "started", "close-popups"})
+        RunStep(driver, line);
     GiveGear(eItemMainType::CHIP, arguments.Int("--chips"));
     RunStep(driver, "tap TabHero");
     driver.Wait(0.5);
@@ -74,8 +75,12 @@ base::Json BenchHeroChips(const Arguments& arguments) {
         if (frame >= 0) frames.push_back(milliseconds);
         deepest = std::max(deepest, grid->LastShownIndex());
     }
+    // What every change of the save costs while the tab is open: the groups are built anew.
+    const auto hero = game::LobbyUI::Inst()->Bottom()->Hero().As<game::UILobbyHero>();
+    const double rebuild = Milliseconds([&] { hero->InitView(); });
     driver.CheckLog();
     return base::Json::Object{{"cells", grid->ItemCount()},
+                              {"rebuild_ms", rebuild},
                               {"deepest_cell_shown", deepest},
                               {"frame_median_ms", Median(frames)},
                               {"frame_p99_ms", Percentile(frames, 99)},

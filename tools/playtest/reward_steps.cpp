@@ -4,6 +4,8 @@
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/helpers/facade.h"
+#include "game/save/pd_manager.h"
+#include "game/save/player_stage.h"
 #include "game/screens/items/popup_item_info.h"
 #include "game/screens/rewards/popup_reward_common.h"
 #include "playtest/player_steps.h"
@@ -35,6 +37,12 @@ const ScriptStep kSteps[] = {
          const TTowerAbility* card = Facade::Spec()->TTowerAbility().Get(words.Int(0));
          if (!card) throw Failure("there is no such card");
          PopupManager::Show<PopupSkillInfo>()->SetData(card);
+     }},
+    {"stage-hp STAGE_TYPE STAGE PERCENT", "Records a win of the stage with so much of the dome left, and pays nothing",
+     [](Driver& driver, const Words& words) {
+         AwaitPlayer(driver);
+         const auto type = Named<eStageType>(words[0]);
+         PDManager::Data().StageProgress->TryClearStage(PlayerStageProgress::KeyOf(type, words.Int(1)), words.Int(2));
      }},
     {"show-item ITEM [AMOUNT]", "Explains an item; without an amount, it counts the player's own",
      [](Driver&, const Words& words) {

@@ -19,6 +19,8 @@ constexpr int kSeekers = 1000;
 constexpr float kTargetRadius = 0.3f;
 constexpr float kSeekerRadius = 0.2f;
 constexpr Vec2 kField{10, 20};
+/// The first frames fill the engine's buffers to their working size; the rest are the steady state.
+constexpr int kSettlingFrames = 10;
 constexpr auto kFrameSeconds = static_cast<float>(engine::Engine::kFrameSeconds);
 
 struct Path {
@@ -118,18 +120,31 @@ base::Json BenchSwarm(const Arguments& arguments) {
     const std::vector<Path> targets = MakePaths(kTargets, random);
     const std::vector<Path> seekers = MakePaths(kSeekers, random);
     Tally tally;
+    // A query fills the caller's buffer, which would otherwise grow whenever more targets than ever before meet.
+    tally.found.reserve(kTargets);
     engine::Engine engine;
     Populate(targets, seekers, tally);
     BareSwarm bare(targets, seekers);
 
+    const int frames = std::max(arguments.Int("--frames"), kSettlingFrames + 1);
     std::vector<double> stepTimes, floorTimes;
-    for (int frame = std::max(arguments.Int("--frames"), 1); frame > 0; --frame) {
+    stepTimes.reserve(frames);
+    floorTimes.reserve(frames);
+    int64_t steadyAllocations = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::optional<int64_t> before = HeapAllocations();
         stepTimes.push_back(Milliseconds([&] { engine.Step(); }));
+        if (frame >= kSettlingFrames && before) steadyAllocations += *HeapAllocations() - *before;
         floorTimes.push_back(Milliseconds([&] { bare.Step(); }));
     }
     if (tally.hits != bare.hits)
         throw std::runtime_error("the scene and the bare loop found different numbers of hits");
-    return base::Json::Object{{"step_ms", Median(stepTimes)}, {"floor_ms", Median(floorTimes)}, {"hits", tally.hits}};
+    base::Json allocations = nullptr;
+    if (HeapAllocations()) allocations = steadyAllocations;
+    return base::Json::Object{{"step_ms", Median(stepTimes)},
+                              {"floor_ms", Median(floorTimes)},
+                              {"hits", tally.hits},
+                              {"steady_allocations", allocations}};
 }
 
 const Verb kBenchSwarm{"bench swarm",

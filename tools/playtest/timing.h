@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace playtest {
@@ -23,6 +24,9 @@ inline double Percentile(std::vector<double> values, size_t percent) {
 inline double Median(std::vector<double> values) {
     return Percentile(std::move(values), 50);
 }
+
+/// How many times the heap has been asked for memory since the program began; none under a sanitizer.
+std::optional<int64_t> HeapAllocations();
 
 /// A frame of the swarm bench's bare loop: a yardstick that makes times from different machines comparable.
 double SwarmFloorMilliseconds(uint64_t seed);

@@ -36,6 +36,13 @@ PixelSize SizeForDesktop() {
     return {9 * unit, 16 * unit};
 }
 
+/// A size that was asked for keeps its shape, but no more of it than the desktop can show.
+PixelSize FitToDesktop(PixelSize size) {
+    SDL_Rect desktop{0, 0, size.width, size.height};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    return FitWithin(size, {desktop.w, static_cast<int>(desktop.h * kShareOfDesktop)});
+}
+
 /// A texture may outlive its renderer, which then has destroyed the SDL texture already.
 class SdlTexture final : public GpuTexture {
 public:
@@ -107,7 +114,8 @@ Display::Display() : _video(true) {
 }
 
 Display::Display(const std::string& title, PixelSize size) : _video(false) {
-    Open(title, size == PixelSize{} ? SizeForDesktop() : size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Open(title, size == PixelSize{} ? SizeForDesktop() : FitToDesktop(size),
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window.get(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_RenderSetVSync(_renderer.get(), 1);
 }

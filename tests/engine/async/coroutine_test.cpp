@@ -1,5 +1,8 @@
 #include "engine/async/task.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/templates.h"
 
 namespace engine {
 namespace {
@@ -49,6 +52,26 @@ struct Actor : Component {
     Task<int> ReadNumber() {
         co_await NextFrame();
         co_return 7;
+    }
+
+    Routine Refuel(std::function<bool()> hasFuel) {
+        co_await WaitUntil(hasFuel);
+        steps.push_back("fuelled");
+        co_await WaitWhile(hasFuel);
+        steps.push_back("empty");
+    }
+
+    /// Fires once a frame and gives itself back to its pool after the last shot, as a bolt does.
+    Routine Volley(int shots) {
+        const std::string local = "a local that is too long to be stored inside the string";
+        for (int shot = 1;; ++shot) {
+            steps.push_back("shot " + std::to_string(shot));
+            if (shot == shots) {
+                Despawn(GetNode());
+                steps.push_back("despawned, with " + local.substr(0, 7) + " and " + name.substr(0, 6));
+            }
+            co_await NextFrame();
+        }
     }
 
     std::string name = "a name that is too long to be stored inside the string: ";
@@ -128,6 +151,48 @@ TEST_F(Coroutines, ARoutineMayDestroyItsOwnHost) {
     engine.StepFrames(3);
     EXPECT_FALSE(actor);
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+QS_COMPONENT_AS(Actor, "CoroutineActor");
+
+TEST_F(Coroutines, ARoutineMayDespawnItsOwnHostAndTheHostServesAgain) {
+    Templates::Get().LoadText(R"(<CoroutineActor name="Bolt"/>)");
+    const Ref<Actor> bolt = Pool::Get("MISSILE").Spawn<Actor>("Bolt");
+    bolt->StartRoutine(bolt->Volley(2));
+    engine.StepFrames(4);
+    EXPECT_THAT(bolt->steps, ElementsAre("shot 1", "shot 2", "despawned, with a local and a name"));
+    EXPECT_FALSE(bolt->GetNode()->IsSpawned());
+
+    EXPECT_EQ(Pool::Get("MISSILE").Spawn<Actor>("Bolt"), bolt);
+    bolt->steps.clear();
+    bolt->StartRoutine(bolt->Volley(1));
+    engine.StepFrames(2);
+    EXPECT_THAT(bolt->steps, ElementsAre("shot 1", "despawned, with a local and a name"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Coroutines, AConditionIsAskedUntilItHoldsButNotAfterAStopAndItsErrorGoesToTheRoutine) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    bool fuel = true;
+    int asked = 0;
+    actor->StartRoutine(actor->Refuel([&] { return ++asked, fuel; }));
+    EXPECT_THAT(actor->steps, ElementsAre("fuelled"));
+    engine.StepFrames(2);
+    fuel = false;
+    engine.Step();
+    EXPECT_THAT(actor->steps, ElementsAre("fuelled", "empty"));
+
+    const RoutineHandle stopped = actor->StartRoutine(actor->Refuel([&] { return ++asked, fuel; }));
+    engine.Step();
+    stopped.Stop();
+    const int askedBeforeTheStop = asked;
+    fuel = true;
+    engine.StepFrames(2);
+    EXPECT_EQ(asked, askedBeforeTheStop);
+    EXPECT_EQ(actor->steps.size(), 2u);
+
+    actor->StartRoutine(actor->Refuel([&]() -> bool { throw std::runtime_error("gauge broken"); }));
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("gauge broken"), HasSubstr("Refuel"))));
 }
 
 TEST_F(Coroutines, ARoutineAwaitsATaskAndThenLaterPhasesOfTheSameFrame) {

@@ -100,6 +100,17 @@ TEST_F(Render, CapturesBlendingFlashAndTheCamerasColumn) {
     EXPECT_EQ(Screen::Capture().At(100, 20), kWhite) << "an edited texture is uploaded again";
 }
 
+TEST(WindowSize, AnAskedSizeThatTheDesktopCannotShowShrinksInItsShape) {
+    const PixelSize desktop{540, 883};
+    const std::pair<PixelSize, PixelSize> cases[] = {
+        {{540, 883}, {540, 883}},   {{300, 400}, {300, 400}},  {{1080, 1920}, {496, 883}},
+        {{1920, 1080}, {540, 303}}, {{2000, 883}, {540, 238}}, {{100000, 2}, {540, 1}},
+    };
+    for (const auto& [asked, fitted] : cases) {
+        EXPECT_EQ(FitWithin(asked, desktop), fitted) << asked.width << "x" << asked.height;
+    }
+}
+
 TEST_F(Render, CameraConvertsBetweenWorldViewportScreenAndCanvas) {
     Screen::Resize({720, 960});
     Make(R"(<Camera size="6"/>)");

@@ -46,6 +46,19 @@ TEST_F(UiInput, ATapGoesToWhatIsOnTopAndRisesToTheNearestButton) {
     EXPECT_FALSE(Input::Get().IsPointerOverUi());
 }
 
+TEST_F(UiInput, ATapGoesToTheLastSiblingAndFollowsTheOrderAsItChanges) {
+    ShowButtons(R"(<Button name="A" size="200"/><Button name="B" size="200"/><Button name="C" size="200"/>)");
+    EXPECT_EQ(ClickedAt(), "C");
+    const Ref<Node> a = Get<Button>("A")->GetNode();
+    a->SetAsLastSibling();
+    EXPECT_EQ(ClickedAt(), "A");
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(ClickedAt(), "C");
+    Get<Button>("C")->GetNode()->SetAsFirstSibling();
+    EXPECT_EQ(ClickedAt(), "A");
+    EXPECT_EQ(a->SiblingIndex(), 2);
+}
+
 TEST_F(UiInput, MasksGroupsAndTheGlobalSwitchStopTaps) {
     ShowButtons(
         R"(<Button name="Under"/><Rect name="Group" size="200" mask="true" alpha="1"><Button name="Big" size="800"/></Rect>)");

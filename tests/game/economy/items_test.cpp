@@ -174,6 +174,21 @@ TEST_F(Items, AGachaCountsEveryDrawTowardItsSpecialAndFallsBackToItsSecondPrice)
     EXPECT_EQ(Data().Info->PremiumGachaCount, 7);
 }
 
+TEST_F(Items, AGachaPriceBeyondThirtyTwoBitsIsChargedInFull) {
+    constexpr int kPerDraw = 1'000'000'000;
+    SetRows<TGacha>({{1, GOLD, 0, NONE, GEM, kPerDraw, GEM, kPerDraw, 1, 1, 5, 1}});
+    ApplyTables();
+    Hold(GEM, kPerDraw);
+    EXPECT_EQ(Facade::Spec()->TGacha().Get(1)->GetActiveCurrencyCost(5), 5LL * kPerDraw);
+    EXPECT_FALSE(GachaSystem::CanExecuteGachaB(1));
+    EXPECT_TRUE(GachaSystem::ExecuteGachaB(1).Empty());
+    EXPECT_EQ(Held(GEM), kPerDraw);
+
+    Hold(GEM, 5LL * kPerDraw);
+    EXPECT_THAT(Contents(GachaSystem::ExecuteGachaB(1)), ElementsAre(ItemAmount{GOLD, 5}));
+    EXPECT_EQ(Held(GEM), 0);
+}
+
 TEST_F(Items, APrivilegeCarriesItsTimeOverAndGivesKeysOnlyWhenItStarts) {
     constexpr int64_t kDay = Calendar::kSecondsPerDay;
     SetRows<TPrivilege>({{1, 0, "dungeonKey", 2}, {2, 0, "removeAd", 1}, {3, 1, "dungeonKey", 9}});

@@ -24,6 +24,7 @@
 #include "game/save/player_chip.h"
 #include "game/save/player_content.h"
 #include "game/save/player_equipment.h"
+#include "game/save/player_trait.h"
 #include "game/support/booted_game_test.h"
 #include "game/support/player_test.h"
 
@@ -78,14 +79,23 @@ TEST_F(HeroInventory, EquipmentGoesByRarityThenGradeThenSlot) {
     EXPECT_THAT(EquipmentOrder(eEquipmentType::SHIELD), ElementsAre(eItem::EQ_SHIELD_4_9, eItem::EQ_SHIELD_3_4));
 }
 
-TEST_F(HeroInventory, PiecesOfOneKindWithOptionsShareACellLedByTheFirst) {
+TEST_F(HeroInventory, PiecesOfOneKindWithOptionsShareACellLedByTheFirstThatCanBeWorn) {
     const auto first = Piece(eItem::EQ_WEAPON_4_2);
+    const auto second = Piece(eItem::EQ_WEAPON_4_2);
     Piece(eItem::EQ_WEAPON_4_2);
     ASSERT_TRUE(first->HasOptions());
-    const auto groups = Groups(eEquipmentType::WEAPON);
+    auto groups = Groups(eEquipmentType::WEAPON);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].Representative, first);
-    EXPECT_EQ(groups[0].TotalAmount, 2);
+    EXPECT_EQ(groups[0].TotalAmount, 3);
+
+    // Otherwise the spare pieces could never be reached: the cell would open the worn one.
+    ASSERT_TRUE(Data().Equipment->EquipItem(first->Uid));
+    groups = Groups(eEquipmentType::WEAPON);
+    ASSERT_EQ(groups.size(), 2u) << "the starting weapon is spare now";
+    EXPECT_EQ(groups[0].Representative, second);
+    EXPECT_EQ(groups[0].SpareAmount(), 2);
+    EXPECT_TRUE(groups[0].IsAnyEquipped);
 }
 
 // The tab itself, in the running lobby.
@@ -271,6 +281,30 @@ TEST_F(HeroTab, AStatRowSignsItsValueAndShowsWhatTheNextStepAdds) {
     row->SetData("Range", "far");
     EXPECT_EQ(TextOf(row->GetNode(), "txtName"), "Range");
     EXPECT_EQ(TextOf(row->GetNode(), "txtAddValue"), "");
+}
+
+TEST_F(HeroTab, ALevelUpGlidesTheChainOnUnlessItWasTheLast) {
+    _tab->SelectView(UILobbyHero::eViewType::TRAIT);
+    RunFor(0.1);
+    EXPECT_EQ(TextOf(_tab->GetNode()->FindDescendant("TraitView"), "txtLevel"), "LV.1");
+    const auto grid = Grid("Traits");
+    EXPECT_FLOAT_EQ(grid->Offset(), 0);
+
+    PlayerTrait& traits = *Data().Trait;
+    traits.Level = 10;
+    traits.OnLevelUp.Dispatch();
+    RunFor(0.1);
+    const float midway = grid->Offset();
+    RunFor(0.5);
+    const float landed = grid->Offset();
+    EXPECT_GT(midway, 0);
+    EXPECT_GT(landed, midway) << "a glide, not a jump";
+    EXPECT_EQ(TextOf(_tab->GetNode()->FindDescendant("TraitView"), "txtLevel"), "LV.11");
+
+    traits.Level = traits.MaxLevel;
+    traits.OnLevelUp.Dispatch();
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(grid->Offset(), landed);
 }
 
 TEST(HeroTraitView, TheFourNodesRepeatEveryFourLevels) {

@@ -127,6 +127,23 @@ TEST_F(EventBoard, ADrawIsCountedBeforeTheCursorRunsAndASecondTapDrawsNothingMor
     EXPECT_EQ(Vow().TotalGachaCount, 1);
 }
 
+TEST_F(EventBoard, ClosingTheBoardMidRouletteKeepsThePrizeAndFreesTheBoard) {
+    const auto board = OpenBoard();
+    board->OnClickDraw1();
+    RunFor(0.3);
+    ASSERT_TRUE(board->IsPlaying());
+    PopupManager::CloseAll();
+    ASSERT_TRUE(RunUntil([] { return PopupManager::IsOpened(ePopupType::GACHA_REWAR); }));
+    PopupManager::Hide(ePopupType::GACHA_REWAR);
+    ASSERT_TRUE(RunUntil([&] { return !board->IsPlaying(); }));
+    EXPECT_EQ(Vow().TotalGachaCount, 1);
+
+    ItemSystem::Add(eItem::GEM, 1000, "CHEAT", "test");
+    OpenBoard()->OnClickDraw1();
+    PopupManager::GetPopup<PopupGemConfirm>()->OnClickOk();
+    EXPECT_EQ(Vow().TotalGachaCount, 2);
+}
+
 TEST_F(EventBoard, FiveDrawsCrossTheLuckyCountWithACertainJackpot) {
     ItemSystem::Add(eItem::GEM, 1000, "CHEAT", "test");
     const int64_t gems = ItemSystem::GetAmount(eItem::GEM);

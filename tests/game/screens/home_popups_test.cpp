@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "game/analytics/ads/ad_network_manager.h"
 #include "game/gamedata/battle_enums.h"
+#include "game/gamedata/rows/stage_rows.h"
 #include "game/gamedata/spec_call.h"
 #include "game/save/player_energy.h"
 #include "game/save/player_stage.h"
@@ -42,6 +43,25 @@ TEST_F(HomePopups, AQuickPatrolCostIsRedOnlyWhenTheEnergyFallsShort) {
     EXPECT_TRUE(PatrolManager::CanQuickPatrolNormal(1));
 }
 
+TEST_F(HomePopups, APremiumPlayerMultipliesTheQuickPatrolOnlyAsFarAsTheEnergyPays) {
+    support::Give(SPEICAL_PREMIUM);
+    const int tenfold = PatrolManager::GetFastPatrolEnergyCost(10);
+    Hold(ENERGY, std::max<int64_t>(tenfold, PatrolManager::AutoMultPatrolEnergy()));
+    const auto popup = Open<PopupPatrol>(ePopupType::PATROL);
+    EXPECT_EQ(popup->SelectedMultiplier(), 10);
+    EXPECT_EQ(popup->GetEffectiveMultiplier(), 10);
+
+    Hold(ENERGY, tenfold - 1);
+    ASSERT_GE(tenfold - 1, PatrolManager::EnableMultPatrolEnergy());
+    popup->UpdateView();
+    EXPECT_EQ(popup->SelectedMultiplier(), 1);
+    popup->OnClickMultiplier();
+    EXPECT_EQ(popup->SelectedMultiplier(), 5);
+    popup->OnClickMultiplier();  // ten cannot be paid, so it goes back to one
+    EXPECT_EQ(popup->SelectedMultiplier(), 1);
+    EXPECT_EQ(Label(popup, "txtMultiplier")->GetText(), "X1");
+}
+
 TEST_F(HomePopups, AnAdThatEndsAfterItsPopupIsGoneStillRefills) {
     AdNetworkManager::Inst()->AdNetworkInit();
     _engine.StepSeconds(2);
@@ -70,6 +90,28 @@ TEST_F(HomePopups, OneTapClaimsEveryEarnedStarOfAStageOnce) {
     again->GetComponentInChildren<SlotStageProgress>()->OnClickReward();
     EXPECT_EQ(Held(GEM), 50);
     EXPECT_EQ(again->FindIncompleteStageIndex(), 0);
+}
+
+TEST_F(HomePopups, AStarWithoutAPremiseInTheTableIsNeitherLitNorPaid) {
+    SetRows<TStageProgressReward>({{.id = 1,
+                                    .type = eStageType::NORMAL,
+                                    .reward_star_premise = {0, 50},
+                                    .reward_star1_type = {GEM},
+                                    .reward_star1_value = {1},
+                                    .reward_star2_type = {GEM},
+                                    .reward_star2_value = {2},
+                                    .reward_star3_type = {GEM},
+                                    .reward_star3_value = {4}}});
+    ApplyTables();
+    Data().StageProgress->TryClearStage(PlayerStageProgress::KeyOf(eStageType::NORMAL, 1), 100);
+    Hold(GEM, 0);
+    const auto slot = Open<PopupStageProgress>(ePopupType::STAGE_PROGRESS)->GetComponentInChildren<SlotStageProgress>();
+    ASSERT_TRUE(slot);
+    const Ref<Node> stars = slot->GetNode()->FindDescendant("Stars");
+    EXPECT_TRUE(stars->Child(1)->Child(0)->IsActiveSelf());
+    EXPECT_FALSE(stars->Child(2)->Child(0)->IsActiveSelf());
+    slot->OnClickReward();
+    EXPECT_EQ(Held(GEM), 3);
 }
 
 }  // namespace

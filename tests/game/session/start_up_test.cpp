@@ -2,12 +2,14 @@
 
 #include <chrono>
 
+#include "engine/ui/text.h"
 #include "game/economy/items/item_system.h"
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/spec_databases.h"
 #include "game/helpers/facade.h"
 #include "game/save/player_info.h"
 #include "game/session/net_client_manager.h"
+#include "game/shell/popups/popup_common.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/universal_scene_handler.h"
 #include "game/support/booted_game_test.h"
@@ -100,6 +102,29 @@ TEST_F(StartUp, ADamagedDownloadIsNeitherUsedNorCached) {
     EXPECT_TRUE(_log.Contains("is damaged"));
     EXPECT_EQ(RuntimeSpecDataCache::Spec().GetSpecGameVersion(kAll), ShippedVersion());
     EXPECT_LT(RuntimeSpecDataCache::Spec().GetSpecLanguageVersion(kAll), kNewer);
+}
+
+TEST_F(StartUp, GameDataThatDoesNotLoadStopsTheStartAndLeavesTheSaveAlone) {
+    EnterLobby();
+    ItemSystem::Add(eItem::GEM, 777, "CHEAT", "test");
+    const int64_t gems = ItemSystem::GetAmount(eItem::GEM);
+    ASSERT_TRUE(Await(PDManager::SaveImmediately()));
+    // Newer than anything shipped or served, so it is the one chosen, and it does not unpack.
+    const std::uint8_t damaged[] = {1, 2, 3, 4};
+    ASSERT_TRUE(RuntimeSpecDataCache::Spec().SaveSpecGame(kNewer, damaged));
+
+    Launch();
+    ASSERT_TRUE(StopsWithAMessage());
+    const auto popup = PopupManager::GetPopup<PopupCommon>();
+    EXPECT_EQ(popup->GetNode()->FindDescendant("txtDesc")->GetComponent<engine::Text>()->GetText(),
+              "The game's data could not be loaded. Check your connection and start the game again.");
+
+    const auto shipped = SpecDataResourceLoader::Spec().GetSpecGame();
+    ASSERT_TRUE(shipped);
+    ASSERT_TRUE(RuntimeSpecDataCache::Spec().SaveSpecGame(kNewer + 1, *shipped));
+    Launch();
+    ASSERT_TRUE(AwaitStart());
+    EXPECT_EQ(ItemSystem::GetAmount(eItem::GEM), gems);
 }
 
 TEST_F(StartUp, OverHttpNewerDataIsDownloadedAndKept) {

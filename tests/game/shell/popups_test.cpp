@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/shell/popups/popup_common.h"
@@ -8,6 +9,26 @@
 #include "platform/platform.h"
 
 namespace game {
+
+/// Writes down when it wakes and when it is shown.
+class JournalPopup final : public PopupBase {
+public:
+    static std::vector<std::string>& Journal() { return engine::Engine::Service<Shared>().journal; }
+
+    void Awake() override { Journal().push_back(GetNode()->Name() + ".Awake"); }
+    void Show() override {
+        Journal().push_back(GetNode()->Name() + ".Show");
+        PopupBase::Show();
+    }
+
+private:
+    struct Shared {
+        std::vector<std::string> journal;
+    };
+};
+
+QS_COMPONENT(JournalPopup);
+
 namespace {
 
 class Popups : public ShellTest {
@@ -77,6 +98,33 @@ TEST_F(Popups, AnAnimatorOpensFromItsStartAndClosesByItsTrigger) {
     _engine.StepSeconds(0.5);
     EXPECT_EQ(animator->StateName(), "Open");
     EXPECT_TRUE(popup->IsActiveSelf());
+}
+
+// Whatever waited for a popup to close runs inside its closing, and may open the next popup from there: it must wake
+// before it is shown, and where it cannot wake (the shell is being torn down) it must not be shown at all.
+TEST_F(Popups, APopupOpenedFromAnotherOnesClosingWakesBeforeItIsShownOrDoesNotOpen) {
+    Load(
+        "<Popup name='PopupFirst' component='JournalPopup' popupType='TOAST' animType='None'/>"
+        "<Popup name='PopupNext' component='JournalPopup' popupType='BOSS_TOAST'/>");
+    const std::vector<std::tuple<std::string, std::function<void(Ref<PopupBase>)>, std::vector<std::string>>> cases = {
+        {"closed", [](Ref<PopupBase> first) { first->Hide(); }, {"PopupNext.Awake", "PopupNext.Show"}},
+        {"switched off", [](Ref<PopupBase> first) { first->SetActive(false); }, {"PopupNext.Awake", "PopupNext.Show"}},
+        {"shell torn down",
+         [](Ref<PopupBase>) { engine::DestroyImmediate(PopupManager::Inst()->GetNode()->Root()); },
+         {}},
+    };
+    for (const auto& [name, close, expected] : cases) {
+        SCOPED_TRACE(name);
+        const auto first = PopupManager::Show(ePopupType::TOAST);
+        JournalPopup::Journal().clear();
+        Ref<PopupBase> next;
+        first->AddInstantCloseAction([&] { next = PopupManager::Show(ePopupType::BOSS_TOAST); });
+        close(first);
+        EXPECT_EQ(JournalPopup::Journal(), expected);
+        EXPECT_EQ(next != nullptr, !expected.empty());
+        PopupManager::DestroyAll();
+        _engine.Step();
+    }
 }
 
 TEST_F(Popups, TwoOfOneTypeCloseOnTheirOwn) {

@@ -1,6 +1,6 @@
 // Turns tables, stages and texts into the shipped database, and later looks for the art that they name.
 
-#include <fmt/format.h>
+#include <stdexcept>
 
 #include "base/record.h"
 #include "engine/assets/sprite.h"
@@ -15,11 +15,7 @@
 namespace pack {
 namespace {
 
-/// While the art is being drawn, what is missing is only listed.
-constexpr bool kMissingArtIsAnError = false;
-
 const fs::path kNamedArtFile = "checks/named_art.json";
-const fs::path kMissingArtFile = "checks/missing_art.txt";
 
 /// A version follows its data, so that a copy of other data is never taken for it. It is at least 1.
 int VersionOf(std::string_view bytes) {
@@ -68,22 +64,12 @@ bool Exists(const NamedAsset& asset) {
                             : static_cast<bool>(engine::Sprite::Find(asset.name));
 }
 
+/// A sprite or template that the data names and nobody has made would leave a hole in a screen, so it fails the pack.
 void CheckNamedArt(Context& context) {
     const engine::Engine engine({.contentFolder = context.Output().string()});
-    std::string missing;
-    int count = 0;
     for (const NamedAsset& asset :
          base::FromJsonText<std::vector<NamedAsset>>(ReadFile(context.Output() / kNamedArtFile))) {
-        if (Exists(asset)) continue;
-        if (kMissingArtIsAnError) context.Report(std::runtime_error(asset.complaint));
-        missing += asset.complaint + "\n";
-        ++count;
-    }
-
-    WriteReport(context, kMissingArtFile, missing);
-    if (count > 0 && !kMissingArtIsAnError) {
-        fmt::print("note: {} sprites and templates that the tables name do not exist yet; see {}\n", count,
-                   (context.Output() / kMissingArtFile).string());
+        if (!Exists(asset)) context.Report(std::runtime_error(asset.complaint));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/gamedata/rows/shop_rows.h"
 
 #include "game/economy/items/item_system.h"
+#include "game/save/amount.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ eItem TGacha::GetActiveCurrency(int multiplier) const {
     return UseCurrencyA(multiplier) ? currencyA : currencyB;
 }
 
-int TGacha::GetActiveCurrencyCost(int multiplier) const {
-    return multiplier * (UseCurrencyA(multiplier) ? currencyARequire : currencyBRequire);
+int64_t TGacha::GetActiveCurrencyCost(int multiplier) const {
+    return SaturatingMultiply(multiplier, UseCurrencyA(multiplier) ? currencyARequire : currencyBRequire);
 }
 
 }  // namespace game

@@ -146,7 +146,7 @@ struct TGacha {
     /// Whether the player can pay so many draws in currencyA.
     bool UseCurrencyA(int multiplier) const;
     eItem GetActiveCurrency(int multiplier) const;
-    int GetActiveCurrencyCost(int multiplier) const;
+    int64_t GetActiveCurrencyCost(int multiplier) const;
 };
 
 /// One day's reward of a beginner package.

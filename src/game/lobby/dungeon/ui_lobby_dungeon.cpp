@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "base/format.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/economy/items/reward_bundle.h"
@@ -24,6 +26,13 @@
 #include "game/shell/popups/popup_manager.h"
 
 namespace game {
+namespace {
+
+constexpr float kEntranceScale = 0.94f;
+constexpr float kEntranceSeconds = 0.35f;
+constexpr float kEntranceStagger = 0.08f;
+
+}  // namespace
 
 QS_COMPONENT(UILobbyDungeon);
 QS_COMPONENT(UILobbyDungeon_Slot);
@@ -157,6 +166,22 @@ void UILobbyDungeon::Show() {
     _scrollRect->SetNormalizedPosition({position.x, 0});
     _scrollRect->Content()->RebuildLayout();
     InitView();
+}
+
+void UILobbyDungeon::PlayShowDirection() {
+    // The entries come up one after the other.
+    float delay = 0;
+    for (const Ref<UILobbyDungeon_Slot>& entry : {_equipDungeonView, _shieldDungeonView}) {
+        const Ref<Node> node = entry->GetNode();
+        engine::Tween::StopAll(node);
+        node->SetLocalScale(kEntranceScale);
+        engine::Tween::Scale(node, 1.f, kEntranceSeconds).WithEase(engine::Ease::OutBack).WithDelay(delay).Unscaled();
+        if (const auto group = entry->GetComponent<engine::CanvasGroup>()) {
+            group->SetAlpha(0);
+            engine::Tween::Alpha(group, 1.f, kEntranceSeconds).WithDelay(delay).Unscaled();
+        }
+        delay += kEntranceStagger;
+    }
 }
 
 void UILobbyDungeon::InitView() {

@@ -55,6 +55,7 @@ class UILobbyDungeon final : public UILobbyContentBase {
 public:
     void Bind(engine::Binder& binder) override;
     void Show() override;
+    void PlayShowDirection() override;
     void UpdateView() override { InitView(); }
 
     void InitView();

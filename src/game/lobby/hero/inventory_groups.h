@@ -1,5 +1,5 @@
 // What both inventory grids of the hero tab do with the save's list: one cell per item id, led by the first instance
-// of that id, counting every copy, without the ids whose only copy is worn.
+// of that id that is not worn, counting every copy, without the ids whose only copy is worn.
 #pragma once
 
 #include <algorithm>
@@ -34,6 +34,8 @@ std::vector<InventoryGroup<Item>> BuildInventoryGroups(const std::vector<std::sh
         const auto [found, isNew] = groupOfId.try_emplace(item->Id, groups.size());
         if (isNew) groups.push_back({.Representative = item});
         InventoryGroup<Item>& group = groups[found->second];
+        // A cell stands for the spare copies, so it opens a piece that can still be worn.
+        if (group.Representative->IsEquipped && !item->IsEquipped) group.Representative = item;
         group.TotalAmount += item->Amount;
         group.IsAnyEquipped = group.IsAnyEquipped || item->IsEquipped;
     }

@@ -23,12 +23,11 @@ void Show(const Ref<Node>& node, bool isShown) {
 QS_COMPONENT(SlotChipInventory);
 
 void SlotChipInventory::Bind(engine::Binder& binder) {
-    // The popups hold cells of their own, which may leave any part out.
-    binder.OptionalLink("imgFrame", imgFrame);
-    binder.OptionalLink("imgIcon", imgIcon);
-    binder.OptionalLink("imgEqType", imgEqType);
-    binder.OptionalLink("imgFrameEqType", imgFrameEqType);
-    binder.OptionalLink("txtAmount", txtAmount);
+    binder.Link("imgFrame", imgFrame);
+    binder.Link("imgIcon", imgIcon);
+    binder.Link("imgEqType", imgEqType);
+    binder.Link("imgFrameEqType", imgFrameEqType);
+    binder.Link("txtAmount", txtAmount);
     binder.OptionalLink("txtEquippedSlot", txtEquippedSlot);
     binder.OptionalLink("goEquipped", goEquipped);
     binder.OptionalLink("goDimmed", goDimmed);
@@ -70,17 +69,15 @@ void SlotChipInventory::UpdateView() {
     if (!_itemData) return;
     const TItem* spec = _itemData->SpecItem();
     const int rarity = spec ? spec->rarity : 0;
-    if (imgFrame) imgFrame->SetSprite(ResourceManager::ItemFrame(rarity));
-    if (imgFrameEqType)
-        imgFrameEqType->SetSprite(ResourceManager::Get(eSpriteBundle::ITEM_TYPE_FRAME)->GetSprite(rarity));
-    if (imgIcon) imgIcon->SetSprite(ResourceManager::ItemIcon(_itemData->Id));
-    if (imgEqType)
-        imgEqType->SetSprite(ResourceManager::Get(eSpriteBundle::EQUIPMENT_TYPE)
-                                 ->GetSprite(static_cast<int>(_itemData->EquipmentType())));
+    imgFrame->SetSprite(ResourceManager::ItemFrame(rarity));
+    imgFrameEqType->SetSprite(ResourceManager::Get(eSpriteBundle::ITEM_TYPE_FRAME)->GetSprite(rarity));
+    imgIcon->SetSprite(ResourceManager::ItemIcon(_itemData->Id));
+    imgEqType->SetSprite(
+        ResourceManager::Get(eSpriteBundle::EQUIPMENT_TYPE)->GetSprite(static_cast<int>(_itemData->EquipmentType())));
 
     const int64_t amount = _forceDisplayAmount > 0 ? _forceDisplayAmount : _itemData->AmountToDisplay();
-    if (txtAmount) txtAmount->SetText(std::to_string(amount));
-    if (txtAmount) txtAmount->GetNode()->SetActive(!_isReadonly);
+    txtAmount->SetText(std::to_string(amount));
+    txtAmount->GetNode()->SetActive(!_isReadonly);
 
     Show(goDimmed, _isAnyEquipped);
     Show(goEquipped, _isAnyEquipped);

@@ -25,11 +25,10 @@ void Show(const Ref<Node>& node, bool isShown) {
 QS_COMPONENT(SlotEquipmentInventory);
 
 void SlotEquipmentInventory::Bind(engine::Binder& binder) {
-    // The popups hold cells of their own, which may leave any part out.
-    binder.OptionalLink("imgFrame", imgFrame);
-    binder.OptionalLink("imgIcon", imgIcon);
-    binder.OptionalLink("txtGrade", txtGrade);
-    binder.OptionalLink("txtAmount", txtAmount);
+    binder.Link("imgFrame", imgFrame);
+    binder.Link("imgIcon", imgIcon);
+    binder.Link("txtGrade", txtGrade);
+    binder.Link("txtAmount", txtAmount);
     binder.OptionalLink("goEquipped", goEquipped);
     binder.OptionalLink("goDimmed", goDimmed);
     binder.OptionalLink("reddot", reddot);
@@ -69,13 +68,13 @@ void SlotEquipmentInventory::SetSelected(bool isSelect) {
 void SlotEquipmentInventory::UpdateView() {
     if (!_itemData) return;
     const TItem* spec = _itemData->SpecItem();
-    if (imgFrame) imgFrame->SetSprite(ResourceManager::ItemFrame(spec ? spec->rarity : 0));
-    if (imgIcon) imgIcon->SetSprite(ResourceManager::ItemIcon(_itemData->Id));
-    if (txtGrade) txtGrade->SetText(spec ? std::to_string(spec->arg_b) : "");
+    imgFrame->SetSprite(ResourceManager::ItemFrame(spec ? spec->rarity : 0));
+    imgIcon->SetSprite(ResourceManager::ItemIcon(_itemData->Id));
+    txtGrade->SetText(spec ? std::to_string(spec->arg_b) : "");
 
     const int64_t amount = _overrideAmount >= 1 ? _overrideAmount : _itemData->AmountToDisplay();
-    if (txtAmount) txtAmount->SetText(std::to_string(amount));
-    if (txtAmount) txtAmount->GetNode()->SetActive(!_isReadonly && !_itemData->HasOptions());
+    txtAmount->SetText(std::to_string(amount));
+    txtAmount->GetNode()->SetActive(!_isReadonly && !_itemData->HasOptions());
 
     Show(goDimmed, _isAnyEquipped);
     Show(goEquipped, _isAnyEquipped);

@@ -132,9 +132,14 @@ void UILobbyHero::OnDisable() {
     Listen(false);
     State().isPlayingEquipAnim = false;
     if (rtFlyObject) {
-        engine::Tween::StopAll(rtFlyObject->GetNode());
+        StopFlight();
         rtFlyObject->GetNode()->SetActive(false);
     }
+}
+
+void UILobbyHero::StopFlight() {
+    engine::Tween::StopAll(rtFlyObject);
+    engine::Tween::StopAll(rtFlyObject->GetNode());
 }
 
 void UILobbyHero::Listen(bool isListening) {
@@ -308,7 +313,7 @@ void UILobbyHero::PlayEquipAnimation(eEquipmentType type, Vec2 startWorldPos, Co
                                        : slot->WorldCenter();
 
     const Ref<Node> fly = rtFlyObject->GetNode();
-    engine::Tween::StopAll(fly);
+    StopFlight();
     fly->SetActive(false);
     if (_particleSystem) _particleSystem->Clear();
     fly->SetLocalScale(1.f);
@@ -330,7 +335,8 @@ void UILobbyHero::PlayEquipAnimation(eEquipmentType type, Vec2 startWorldPos, Co
     _animChipIdx = chipIdx;
 
     const float duration = _equipAnimSpeed > 0 ? distance / _equipAnimSpeed : kFallbackFlightSeconds;
-    auto position = engine::Tween::Value(this, 0.f, 1.f, duration, [this](float t) { UpdateBezierPosition(t); });
+    // Bound to the flying object, so that the next flight stops this one.
+    auto position = engine::Tween::Value(rtFlyObject, 0.f, 1.f, duration, [this](float t) { UpdateBezierPosition(t); });
     position = _equipAnimSpeedCurve.Keys().empty() ? position.WithEase(engine::Ease::InOutCubic)
                                                    : position.WithCurve(_equipAnimSpeedCurve);
     position.Unscaled();

@@ -78,6 +78,7 @@ private:
     void ShowCategoryButtons(const std::vector<Ref<UIConditionalButton>>& buttons,
                              const std::optional<eEquipmentType>& filter);
     void ShowAtk();
+    void StopFlight();
     void UpdateBezierPosition(float t);
     void OnEquipAnimComplete();
 

@@ -30,6 +30,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_stage.h"
 #include "game/screens/items/popup_item_info.h"
+#include "game/screens/passes/popup_pass.h"
 #include "game/shell/badges/red_dot_manager.h"
 #include "game/shell/items/cell_item_view.h"
 #include "game/shell/popups/popup_gem_confirm.h"
@@ -284,8 +285,8 @@ void Popup::OnClickDailyReward() {
 
 void Popup::OnClickDomeDungeonPass() {
     if (SpecCall::IsIapInspection() || !PDManager::Data().Pass->GetActivePassByType(ePassType::DungeonDome)) return;
-    // TODO: bind the pass popup to the dungeon's pass alone once it takes its kinds.
-    PopupManager::Show(ePopupType::PASS);
+    constexpr ePassType kDungeonPass[] = {ePassType::DungeonDome};
+    if (const auto pass = PopupManager::Show(ePopupType::PASS).As<PopupPass>()) pass->SetData(kDungeonPass);
 }
 
 void Popup::OnClickDomeDungeonRanking() {

@@ -214,39 +214,34 @@ Ref<CellEnergySupplySlot> PopupEnergyRefill::GetOrCreateSlot(size_t position) {
 
 void PopupEnergyRefill::OnClickAdPurchase() {
     if (!Energy().CanUseAdPurchase()) return ToastManager::ShowKey("PopupEnergyRefill_Ad_NoCount");
-    // The ad may outlive the popup, whose scene can end while it plays.
+    // The ad may outlive the popup, whose scene can end while it plays; the refill is paid all the same.
     AdNetworkManager::Inst()->ShowRewardedAd(kAdPlacement, [self = Ref(this)](bool isRewarded) {
-        if (!isRewarded) return;
-        if (self) {
-            self->GrantAdRefill();
-        } else {
-            RewardBundle bundle(true);
-            if (PDManager::Data().Energy->TryUseAdPurchase(&bundle)) ShowAndSave(bundle);
-        }
+        if (isRewarded && GrantAdRefill() && self) self->UpdateView();
     });
 }
 
-void PopupEnergyRefill::GrantAdRefill() {
+bool PopupEnergyRefill::GrantAdRefill() {
     RewardBundle bundle(true);
-    if (!Energy().TryUseAdPurchase(&bundle)) return;
+    if (!Energy().TryUseAdPurchase(&bundle)) return false;
     LogManager::Inst()->AD_REWARD_EVENT("RewardedAd", kAdPlacement, "Energy", TotalOf(bundle));
     ShowAndSave(bundle);
-    UpdateView();
+    return true;
 }
 
 void PopupEnergyRefill::OnClickGemPurchase() {
     if (!Energy().CanUseGemPurchase()) return ToastManager::ShowKey("PopupEnergyRefill_Gem_NoStock");
     PopupGemConfirm::Show(OptionWhole(eOption::ENERGY_GEM_PURCHASE_COST), "energy_refill", "gem_purchase",
                           [self = Ref(this)] {
-                              if (self) self->GrantGemRefill();
+                              // The gems are spent by now, so the refill does not depend on the popup.
+                              if (GrantGemRefill() && self) self->UpdateView();
                           });
 }
 
-void PopupEnergyRefill::GrantGemRefill() {
+bool PopupEnergyRefill::GrantGemRefill() {
     RewardBundle bundle(true);
-    if (!Energy().TryUseGemPurchase(&bundle)) return;
+    if (!Energy().TryUseGemPurchase(&bundle)) return false;
     ShowAndSave(bundle);
-    UpdateView();
+    return true;
 }
 
 void PopupEnergyRefill::OnClickClaimAll() {

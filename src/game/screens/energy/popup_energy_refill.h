@@ -62,8 +62,8 @@ private:
     void UpdateGemSection();
     void UpdateSupplySection();
     Ref<CellEnergySupplySlot> GetOrCreateSlot(size_t position);
-    void GrantAdRefill();
-    void GrantGemRefill();
+    static bool GrantAdRefill();
+    static bool GrantGemRefill();
 
     Ref<engine::Text> txtAdRewardAmount;
     Ref<engine::Text> txtAdAttempts;

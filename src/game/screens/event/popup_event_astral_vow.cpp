@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/module/time_system.h"
 #include "game/economy/events/player_event.h"
@@ -22,9 +23,11 @@
 #include "game/screens/event/progress_item_slot.h"
 #include "game/screens/rewards/popup_reward_common.h"
 #include "game/shell/badges/red_dot_manager.h"
+#include "game/shell/effects/ui_fx_manager.h"
 #include "game/shell/items/slot_reward_item.h"
 #include "game/shell/popups/popup_gem_confirm.h"
 #include "game/shell/popups/popup_manager.h"
+#include "game/shell/resource_manager.h"
 #include "game/shell/sound_manager.h"
 
 namespace game {
@@ -34,6 +37,7 @@ using framework::TimeSystem;
 using Popup = PopupEventAstralVow;
 
 constexpr std::string_view kAt = "AstralVow";
+constexpr int kFlyingPrizes = 3;
 
 int Wrap(int value, int count) {
     return ((value % count) + count) % count;
@@ -90,6 +94,8 @@ void Popup::Bind(engine::Binder& binder) {
     binder.Link("gachaDraw1PriceText", _gachaDraw1PriceText);
     binder.Link("gachaDraw5OriginalPriceText", _gachaDraw5OriginalPriceText);
     binder.Link("gachaDraw5DiscountedPriceText", _gachaDraw5DiscountedPriceText);
+    binder.OptionalLink("discountText", _discountText);
+    binder.OptionalLink("pityText", _pityText);
     binder.Link("boardSlots", _boardSlots);
     binder.Link("boardEffects", _boardEffects);
     binder.Link("progressSlots", _progressSlots);
@@ -147,6 +153,19 @@ void Popup::ShowPrices() {
     _gachaDraw1PriceText->SetText(std::to_string(_options.drawCost1));
     _gachaDraw5OriginalPriceText->SetText(std::to_string(_options.drawCost1 * 5));
     _gachaDraw5DiscountedPriceText->SetText(std::to_string(_options.drawCost5));
+    if (_pityText) {
+        _pityText->SetText(_options.pity >= 1 ? Localize("EVENT_ASTRAL_PITY_DESC", _options.pity)
+                                              : Localize("EVENT_ASTRAL_PITY_NONE"));
+    }
+    if (!_discountText) return;
+    const int64_t fullPrice = _options.drawCost1 * 5;
+    const bool isCheaper = fullPrice > 0 && _options.drawCost5 < fullPrice;
+    _discountText->SetActive(isCheaper);
+    if (isCheaper) {
+        const double saved =
+            100.0 * static_cast<double>(fullPrice - _options.drawCost5) / static_cast<double>(fullPrice);
+        _discountText->SetText(Localize("EVENT_DISCOUNT", base::Format("{0:0}", saved)));
+    }
 }
 
 void Popup::OnClickOpenShop() {
@@ -335,9 +354,21 @@ engine::Task<> Popup::PlayRouletteOnce(int target, std::set<int>* reached) {
     reached->insert(target);
     if (target >= 0 && target < count) {
         _boardEffects[target]->SetGetFx(true);
-        SoundManager::PlaySFX("SFX_Currency_Get");
+        CelebrateWin(target);
     }
     co_await engine::Delay(_postRouletteDelay);
+}
+
+void Popup::CelebrateWin(int slot) const {
+    SoundManager::PlaySFX("SFX_Currency_Get");
+    const Ref<Node> place = _boardEffects[slot]->GetNode();
+    engine::Tween::PunchScale(place, {0.22f, 0.22f}, 0.35f);
+    if (slot >= static_cast<int>(_boardItems.size())) return;
+    // The prize flies into the heart of the board, where the draws are counted.
+    const Vec2 from = place->GetComponent<engine::RectTransform>()->WorldCenter();
+    const Vec2 to = _totalGachaCountText->GetRect()->WorldCenter();
+    UIFxManager::SpawnFlyItems(ResourceManager::ItemIcon(_boardItems[slot]->ItemId), from, to, kFlyingPrizes, {},
+                               eFlyMotion::PullbackDash);
 }
 
 void Popup::MoveCursor(int& cursor, int count, const std::set<int>& reached) const {

@@ -87,6 +87,7 @@ private:
     engine::Task<> PresentDraw(std::vector<int> slots, RewardBundle bundle);
     engine::Task<> PlayRouletteOnce(int target, std::set<int>* reached);
     void MoveCursor(int& cursor, int count, const std::set<int>& reached) const;
+    void CelebrateWin(int slot) const;
     void ResetAllActiveEffect() const;
 
     void RefreshAfterGacha();
@@ -106,6 +107,10 @@ private:
     Ref<engine::Text> _gachaDraw1PriceText;
     Ref<engine::Text> _gachaDraw5OriginalPriceText;
     Ref<engine::Text> _gachaDraw5DiscountedPriceText;
+    /// How much five draws save on five single ones; hidden when they save nothing.
+    Ref<engine::Text> _discountText;
+    /// Says at how many stars the jackpot is certain.
+    Ref<engine::Text> _pityText;
     std::vector<Ref<SlotRewardItem>> _boardSlots;
     std::vector<Ref<AstralBoardSlot>> _boardEffects;
     std::vector<Ref<ProgressItemSlot>> _progressSlots;

@@ -4,10 +4,12 @@
 #include "engine/async/time.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "game/economy/items/reward_bundle.h"
 #include "game/economy/items/select_box.h"
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/rows/item_rows.h"
+#include "game/gamedata/spec_extension.h"
 #include "game/save/pd_manager.h"
 #include "game/screens/items/popup_item_info.h"
 #include "game/screens/rewards/popup_reward_common.h"
@@ -32,6 +34,7 @@ QS_COMPONENT(PopupSelectBoxConfirm);
 
 void ItemSelectBox::Bind(engine::Binder& binder) {
     binder.Link("cellView", _cellView);
+    binder.OptionalLink("txtName", _txtName);
     binder.Link("selected", _selected);
     binder.Link("button", button);
 }
@@ -47,6 +50,7 @@ void ItemSelectBox::SetData(int index, eItem itemId, int64_t itemCount, std::fun
     _itemCount = itemCount;
     _onClick = std::move(onClick);
     _cellView->SetData(itemId, itemCount);
+    if (const TItem* spec = SpecExtension::Get(itemId); spec && _txtName) _txtName->SetText(spec->GetNameLocalize());
 }
 
 void ItemSelectBox::SetSelected(bool isSelected) {

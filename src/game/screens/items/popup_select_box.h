@@ -10,7 +10,8 @@
 
 namespace engine {
 class GridView;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -35,6 +36,7 @@ private:
     void OnClick();
 
     Ref<CellItemViewCommon> _cellView;
+    Ref<engine::Text> _txtName;
     Ref<Node> _selected;
     Ref<UCButton> button;
     int _index = -1;

@@ -1,6 +1,6 @@
-// The pieces of the leaderboard screens: a place on the podium with its like button, a row of the list, and an owned
-// skin or a worn item on a rival's card. What they draw of a profile came from another player's game, so names are
-// drawn as plain text and any id may be unknown.
+// What the leaderboard screens are built from: a place on the podium with its like button, a row of the list, and an
+// owned skin or a worn item on a rival's card. What they draw of a profile came from another player's game, so names
+// are drawn as plain text and any id may be unknown.
 #pragma once
 
 #include <optional>

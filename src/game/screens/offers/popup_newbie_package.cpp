@@ -153,12 +153,6 @@ void PopupNewbiePackage::Bind(engine::Binder& binder) {
 }
 
 void PopupNewbiePackage::Awake() {
-    Prepare();
-}
-
-// Also on first use: a popup that opens while another one closes can be used before it has woken.
-void PopupNewbiePackage::Prepare() {
-    if (std::exchange(_isPrepared, true)) return;
     if (_tabs.size() != _panels.size()) kiv::LogError("[PopupNewbiePackage] every tab needs its panel");
     for (size_t k = 0; k < std::min(_tabs.size(), _panels.size()); ++k) _tabs[k]->SetPanel(_panels[k]);
     _tabs.resize(std::min(_tabs.size(), _panels.size()));
@@ -166,7 +160,6 @@ void PopupNewbiePackage::Prepare() {
 
 void PopupNewbiePackage::Show() {
     PopupBase::Show();
-    Prepare();
     // A new UTC day opens the next day's claim while the popup is open.
     framework::TimeSystem::Inst()->OnNextDay.RemoveListeners(this);
     framework::TimeSystem::Inst()->OnNextDay.AddListener(this, &PopupNewbiePackage::Refresh);
@@ -180,7 +173,6 @@ void PopupNewbiePackage::OnDisable() {
 }
 
 Ref<PopupNewbiePackage> PopupNewbiePackage::SetData() {
-    Prepare();
     if (!std::exchange(_initialized, true)) {
         for (size_t k = 0; k < _tabs.size(); ++k) {
             const int index = static_cast<int>(k);

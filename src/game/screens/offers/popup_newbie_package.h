@@ -99,13 +99,11 @@ public:
     void SelectTab(int index);
 
 private:
-    void Prepare();
     std::vector<Ref<UINewbiePackageTab>> _tabs;
     std::vector<Ref<UINewbiePackagePanel>> _panels;
     std::vector<int> _visibleIndices;
     int _currentIndex = -1;
     bool _initialized = false;
-    bool _isPrepared = false;
 };
 
 }  // namespace game

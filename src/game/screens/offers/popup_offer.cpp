@@ -125,6 +125,13 @@ void PopupOffer::OnDestroy() {
     OnRefresh.RemoveAllListeners();
 }
 
+void PopupOffer::HideComplete() {
+    PopupBase::HideComplete();
+    // The lobby makes a popup by name for each offer that it shows, and never opens one again: without this, every
+    // visit to the lobby would leave one more behind.
+    engine::Destroy(GetNode());
+}
+
 void PopupOffer::SetData(std::shared_ptr<ItemOffer> offer) {
     Offer = std::move(offer);
     if (!_components) {

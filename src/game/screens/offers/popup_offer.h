@@ -41,6 +41,7 @@ class PopupOffer final : public PopupBase {
 public:
     void Bind(engine::Binder& binder) override;
     void OnDestroy() override;
+    void HideComplete() override;
 
     void SetData(std::shared_ptr<ItemOffer> offer);
     void Refresh() { OnRefresh.Dispatch(); }

@@ -66,6 +66,7 @@ void PremiumOfferTabView::Bind(engine::Binder& binder) {
     binder.Link("descTexts", _descTexts);
     binder.Link("dailyRewardRoot", _dailyRewardRoot);
     binder.Link("dailyRewardButton", _dailyRewardButton);
+    binder.OptionalLink("dailyRewardClaimed", _dailyRewardClaimed);
     binder.Link("dailyRewardItems", _dailyRewardItems);
     binder.Link("remainTimeRoot", _remainTimeRoot);
     binder.Link("remainTimeText", _remainTimeText);
@@ -124,7 +125,9 @@ void PremiumOfferTabView::RefreshDailyReward() {
     }
     const bool isActive = Special().IsActive(_specialType);
     _dailyRewardRoot->SetActive(isActive);
-    _dailyRewardButton->SetActive(isActive && Special().CanClaimDailyReward(_specialType));
+    const bool canClaim = isActive && Special().CanClaimDailyReward(_specialType);
+    _dailyRewardButton->SetActive(canClaim);
+    if (_dailyRewardClaimed) _dailyRewardClaimed->SetActive(isActive && !canClaim);
 }
 
 void PremiumOfferTabView::RefreshRemainTime() {

@@ -51,6 +51,8 @@ private:
     std::vector<Ref<engine::Text>> _descTexts;
     Ref<Node> _dailyRewardRoot;
     Ref<engine::Button> _dailyRewardButton;
+    /// Says that today's reward is in, where the button was.
+    Ref<Node> _dailyRewardClaimed;
     std::vector<Ref<SlotRewardItem>> _dailyRewardItems;
     Ref<Node> _remainTimeRoot;
     Ref<engine::Text> _remainTimeText;

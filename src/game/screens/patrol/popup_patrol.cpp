@@ -196,24 +196,23 @@ void PopupPatrol::OnClickFastPatrol() {
         GeneratePatrolClaim();
         return;
     }
-    // The multiplier is the one of the tap. The popup may be gone by the time the ad ends.
+    // The multiplier is the one of the tap. The popup may be gone by the time the ad ends; the patrol is paid anyway.
     AdNetworkManager::Inst()->ShowRewardedAd(kAdPlacement, [self = Ref(this), multiplier](bool isRewarded) {
-        if (self) {
-            self->OnAdClosed(multiplier, isRewarded);
-        } else if (isRewarded && PatrolManager::TryClaimQuickPatrolAD(multiplier)) {
-            LogManager::Inst()->AD_REWARD_EVENT("RewardedAd", kAdPlacement, "QuickPatrol", std::to_string(multiplier));
+        if (!isRewarded) return;
+        const bool isPaid = TryClaimAdPatrol(multiplier);
+        if (!self) return;
+        if (isPaid) {
+            self->InitView();
+            self->UpdateView();
         }
+        GeneratePatrolClaim();
     });
 }
 
-void PopupPatrol::OnAdClosed(int multiplier, bool isRewarded) {
-    if (!isRewarded) return;
-    if (PatrolManager::TryClaimQuickPatrolAD(multiplier)) {
-        LogManager::Inst()->AD_REWARD_EVENT("RewardedAd", kAdPlacement, "QuickPatrol", std::to_string(multiplier));
-        InitView();
-        UpdateView();
-    }
-    GeneratePatrolClaim();
+bool PopupPatrol::TryClaimAdPatrol(int multiplier) {
+    if (!PatrolManager::TryClaimQuickPatrolAD(multiplier)) return false;
+    LogManager::Inst()->AD_REWARD_EVENT("RewardedAd", kAdPlacement, "QuickPatrol", std::to_string(multiplier));
+    return true;
 }
 
 Ref<Node> PopupPatrol::OnGetItemByRowColumn(int index) {

@@ -38,7 +38,7 @@ private:
     void UpdateMultiplierButtons();
     void UpdateFastPatrol(int multiplier);
     Ref<Node> OnGetItemByRowColumn(int index);
-    void OnAdClosed(int multiplier, bool isRewarded);
+    static bool TryClaimAdPatrol(int multiplier);
 
     int _selectedMultiplier = 1;
     RewardBundle _rewardBundle{true};

@@ -6,6 +6,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
+#include "framework/module/time_system.h"
 #include "game/economy/items/item_system.h"
 #include "game/economy/items/reward_bundle.h"
 #include "game/gamedata/rows/mission_rows.h"
@@ -90,6 +91,19 @@ void PopupDailyQuest::Show() {
     InitData();
     UpdateView();
     ScrollToTopAfterLayout().Forget();
+    framework::TimeSystem::Inst()->OnNextDay.RemoveListeners(this);
+    framework::TimeSystem::Inst()->OnNextDay.AddListener(this, &PopupDailyQuest::OnNextDay);
+}
+
+void PopupDailyQuest::OnDisable() {
+    if (const auto clock = framework::TimeSystem::Inst()) clock->OnNextDay.RemoveListeners(this);
+    PopupBase::OnDisable();
+}
+
+void PopupDailyQuest::OnNextDay() {
+    // The quests started again at midnight: no row may go on offering yesterday's claim.
+    InitData();
+    UpdateView();
 }
 
 void PopupDailyQuest::InitData() {

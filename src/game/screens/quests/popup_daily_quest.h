@@ -45,6 +45,7 @@ public:
     void Bind(engine::Binder& binder) override;
     void Awake() override;
     void Show() override;
+    void OnDisable() override;
 
     void InitData();
     void UpdateView();
@@ -53,6 +54,7 @@ private:
     void Prepare();
     Ref<Node> MakeRow(int index);
     void OnSlotClaimed();
+    void OnNextDay();
     engine::Task<> ScrollToTopAfterLayout();
 
     Ref<engine::ListView> loopGridView;

@@ -14,7 +14,6 @@
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"
 #include "game/screens/skins/skin_preview.h"
-#include "game/shell/sound_manager.h"
 
 namespace game {
 
@@ -42,11 +41,6 @@ void PopupUnlockSkin::Bind(engine::Binder& binder) {
     binder.Link("goStars", _goStars);
     binder.Link("stats", _stats);
     binder.Handler("OnClickClose", &PopupUnlockSkin::Hide);
-}
-
-void PopupUnlockSkin::Show() {
-    PopupBase::Show();
-    SoundManager::PlaySFX("SFX_PopupLevelUP");
 }
 
 void PopupUnlockSkin::SetData(eSkinCategory category, int skinId) {

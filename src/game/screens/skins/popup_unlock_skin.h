@@ -18,7 +18,6 @@ class SkinPreview;
 class PopupUnlockSkin final : public PopupBase {
 public:
     void Bind(engine::Binder& binder) override;
-    void Show() override;
     void HideComplete() override;
 
     void SetData(eSkinCategory category, int skinId);

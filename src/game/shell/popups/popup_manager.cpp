@@ -80,21 +80,27 @@ Ref<PopupBase> PopupManager::Show(ePopupType type, bool isAddLayer) {
 
 Ref<PopupBase> PopupManager::Show(ePopupType type, Ref<Node> parent) {
     const Ref<PopupManager> manager = Inst();
-    const Ref<PopupBase> popup = manager ? manager->GetOrCreate(type, parent) : nullptr;
-    if (popup) manager->Open(popup);
-    return popup;
+    if (!manager || !manager->CanOpenUnder(parent)) return {};
+    const Ref<PopupBase> popup = manager->GetOrCreate(type, parent);
+    return popup && manager->Open(popup) ? popup : nullptr;
 }
 
 Ref<PopupBase> PopupManager::ShowByName(std::string_view name) {
     const Ref<PopupManager> manager = Inst();
-    if (name.empty() || !manager) return {};
+    if (name.empty() || !manager || !manager->CanOpenUnder({})) return {};
     const Ref<PopupBase> popup = manager->Create(name, {});
-    if (popup) {
-        manager->Open(popup);
-    } else {
+    if (!popup) {
         framework::kiv::LogError("[PopupManager] ShowPopupByName: 프리팹을 찾을 수 없습니다. " + std::string(name));
     }
-    return popup;
+    return popup && manager->Open(popup) ? popup : nullptr;
+}
+
+// A popup opened while its place is inactive or being torn down (a change of scene, a restart, the end of the game),
+// typically by whatever waited for another popup that this is closing, could never wake. Showing it anyway would run
+// its Show, and then the opener's SetData, on a popup that has not been set up, so none opens.
+bool PopupManager::CanOpenUnder(Ref<Node> parent) const {
+    const Ref<Node> place = parent ? parent : trAnchor;
+    return place && place->IsActiveInHierarchy();
 }
 
 Ref<PopupBase> PopupManager::CheckAndGetPopUp(ePopupType type) {
@@ -122,11 +128,14 @@ Ref<PopupBase> PopupManager::Create(std::string_view templateName, Ref<Node> par
     return popup;
 }
 
-void PopupManager::Open(Ref<PopupBase> popup) {
+bool PopupManager::Open(Ref<PopupBase> popup) {
+    const Ref<Node> place = popup->GetNode()->Parent();
+    if (!place || !place->IsActiveInHierarchy()) return false;
     // Stacked first, so that whatever its Show opens lies above it, and a Show that closes it leaves no entry behind.
     PlaceOnStack(popup);
     popup->SetActive(true);
     popup->Show();
+    return true;
 }
 
 void PopupManager::PlaceOnStack(Ref<PopupBase> popup) {

@@ -18,7 +18,8 @@ class PopupManager final : public SceneManager<PopupManager> {
 public:
     static constexpr std::string_view SingletonPrefab = "PopupManager";
 
-    /// Puts the popup on top, and plays its opening also if it is open. None for a type that has no template.
+    /// Puts the popup on top, and plays its opening also if it is open. None for a type that has no template, and
+    /// while the popups' place is inactive or being torn down.
     /// With `isAddLayer`, while layers are queued, it only goes to the head of that queue.
     static Ref<PopupBase> Show(ePopupType type, bool isAddLayer = false);
     static Ref<PopupBase> Show(ePopupType type, Ref<Node> parent);
@@ -100,7 +101,9 @@ private:
     void OnFireDestroy() override;
     Ref<PopupBase> GetOrCreate(ePopupType type, Ref<Node> parent);
     Ref<PopupBase> Create(std::string_view templateName, Ref<Node> parent);
-    void Open(Ref<PopupBase> popup);
+    bool CanOpenUnder(Ref<Node> parent) const;
+    /// Activates and shows it; false, and nothing done, when it could not wake where it is.
+    bool Open(Ref<PopupBase> popup);
     void PlaceOnStack(Ref<PopupBase> popup);
 
     Ref<Node> trAnchor;

@@ -59,8 +59,9 @@ void CheckEvents(Checker& check) {
     for (const TEventSchedule& event : check.TEventSchedule().All()) {
         const auto start = base::DateTime::Parse(event.startDate);
         const auto end = base::DateTime::Parse(event.endDate);
-        check.That(start && end && *start < *end, {event, "endDate"},
-                   "must be a date after startDate, as in 2025-06-01 00:00:00");
+        check.That(start.has_value(), {event, "startDate"}, "is no date; write it as in 2025-06-01 00:00:00");
+        check.That(end.has_value(), {event, "endDate"}, "is no date; write it as in 2025-06-01 00:00:00");
+        if (start && end) check.That(*start < *end, {event, "endDate"}, "must come after startDate");
         check.That(event.repeatType != RepeatType::REPEAT, {event, "repeatType"}, "REPEAT counts as ended");
         check.That(std::ranges::count(check.TEventSeason().All(), event.eventId, &TEventSeason::EventId) > 0,
                    {event, "eventId"}, "TEventSeason has no row for it");

@@ -268,7 +268,8 @@ void PopupEquipmentInfo::UpdateUpgradeView() {
 }
 
 void PopupEquipmentInfo::OnClickUpgrade() {
-    if (_isReadOnly || !Equipment().TryLevelUp(_selectEquipmentType)) return;
+    if (_isReadOnly || !_upgradeGuard.IsReady() || !Equipment().TryLevelUp(_selectEquipmentType)) return;
+    _upgradeGuard.Used();
     UpdateStatView();
     UpdateUpgradeView();
     UpdateHeader();

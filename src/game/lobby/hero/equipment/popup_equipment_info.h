@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/lobby/hero/equipment/tap_guard.h"
 #include "game/shell/popups/popup_base.h"
 #include "game/shell/widgets/uc_tab.h"
 #include "game/social/leaderboard_profile.h"
@@ -80,6 +81,7 @@ private:
     std::optional<LeaderboardProfile::EquipInfo> _readonlyEquip;
     std::shared_ptr<ItemDataEquipment> _readonlyItem;
     std::optional<TabViewController<eEquipmentInfoTab>> _tabView;
+    TapGuard _upgradeGuard;
 };
 
 }  // namespace game

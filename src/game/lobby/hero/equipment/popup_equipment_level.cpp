@@ -145,7 +145,8 @@ void PopupEquipmentLevel::UpdateView() {
 }
 
 void PopupEquipmentLevel::OnclickUpgrade() {
-    if (Equipment().TryLevelUp(_selectedEqType)) {
+    if (_upgradeGuard.IsReady() && Equipment().TryLevelUp(_selectedEqType)) {
+        _upgradeGuard.Used();
         UILobbyHero::OnRequestEnhanceFx().Dispatch(_selectedEqType);
         SoundManager::PlaySFX("SFX_Upgrade");
         UpdateView();

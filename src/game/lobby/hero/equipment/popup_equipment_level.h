@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/event.h"
+#include "game/lobby/hero/equipment/tap_guard.h"
 #include "game/shell/popups/popup_base.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ private:
     Ref<UIConditionalButton> btnUpgradeAll;
 
     eEquipmentType _selectedEqType{};
+    TapGuard _upgradeGuard;
 };
 
 }  // namespace game

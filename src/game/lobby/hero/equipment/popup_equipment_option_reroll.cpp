@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/particle_system.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -70,6 +71,7 @@ void SlotRerollStat::Bind(engine::Binder& binder) {
     binder.Link("goLockOn", goLockOn);
     binder.Link("goLockOff", goLockOff);
     binder.OptionalLink("layoutRoot", layoutRoot);
+    binder.OptionalLink("fxReveal", fxReveal);
     binder.Handler("OnClickLock", &SlotRerollStat::OnClickLock);
 }
 
@@ -138,7 +140,10 @@ bool SlotRerollStat::PlayReroll(const RerollSlotResult& result, const engine::Tw
     sequence.Insert(0, engine::Tween::Value(slider, from, Ratio(result.AfterValue), RerollDuration,
                                             [slider](float value) { slider->SetValueWithoutNotify(value); })
                            .WithEase(engine::Ease::OutCubic)
-                           .Unscaled());
+                           .Unscaled()
+                           .OnComplete(this, [this] {
+                               if (fxReveal) fxReveal->Play();
+                           }));
     return true;
 }
 
@@ -199,8 +204,9 @@ void PopupEquipmentOptionReroll::SetData(std::shared_ptr<ItemDataEquipment> data
 
 void PopupEquipmentOptionReroll::UpdateView() {
     const bool hasOptions = _selectedData && _selectedData->HasOptions();
+    // The other pieces stay within reach also from one without options.
+    UpdatePartSlots();
     if (hasOptions) {
-        UpdatePartSlots();
         UpdateDetailView();
         goRerollButton->SetActive(true);
         goConfirmButton->SetActive(false);
@@ -247,7 +253,8 @@ void PopupEquipmentOptionReroll::UpdatePartSlots() {
     for (size_t i = 0; i < partSlots.size() && i < PartOrder.size(); ++i) {
         const Ref<SlotEquipmentInventory>& cell = partSlots[i];
         const auto worn = Equipment().GetEquipped(PartOrder[i]);
-        if (worn) cell->SetData(worn);
+        // Only the picture: the amount of a worn piece would read 0.
+        if (worn) cell->SetDataReadonly(worn);
         cell->SetSelected(worn && worn == _selectedData);
         cell->onClick.RemoveAllListeners();
         cell->onClick.AddListener(this, &PopupEquipmentOptionReroll::OnClickPart);
@@ -257,7 +264,7 @@ void PopupEquipmentOptionReroll::UpdatePartSlots() {
 void PopupEquipmentOptionReroll::UpdateDetailView() {
     if (!_selectedData) return;
     ItemDataEquipment& item = *_selectedData;
-    slotItem->SetData(_selectedData);
+    slotItem->SetDataReadonly(_selectedData);
     txtName->SetText(item.SpecItem() ? item.SpecItem()->GetNameLocalize() : std::string());
     const double max = item.GradeSpec() ? item.GradeSpec()->maxOptionValue : 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -336,6 +343,7 @@ void PopupEquipmentOptionReroll::Reroll() {
     Equipment().RefreshStats();
     PDManager::SaveImmediately().Forget();
     SoundManager::PlaySFX("SFX_Upgrade");
+    UpdateCostView(BuildRerollCost(item));
     PlayRerollAnim(before);
 }
 

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Image;
+class ParticleSystem;
 class Slider;
 class Text;
 }  // namespace engine
@@ -75,6 +76,7 @@ private:
     Ref<Node> goLockOn;
     Ref<Node> goLockOff;
     Ref<Node> layoutRoot;
+    Ref<engine::ParticleSystem> fxReveal;
 
     EquipmentOptionData* _option = nullptr;
     double _maxValue = 0;

@@ -72,11 +72,8 @@ void SlotChipInfo::UpdateView() {
     txtUnlockPrice->SetActive(!_isReadonly);
     if (!_isReadonly) txtUnlockPrice->SetText(std::to_string(UnlockPrice()));
     if (_isLocked || !_data) return;
-    if (_isReadonly) {
-        cellItem->SetDataReadonly(_data);
-    } else {
-        cellItem->SetData(_data);
-    }
+    // The own form too shows the picture alone: the spare count of a worn chip would read 0 here.
+    cellItem->SetDataReadonly(_data);
     ChipTexts::SetStatText(txtStat, _data->SpecChip());
 }
 
