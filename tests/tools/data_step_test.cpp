@@ -3,7 +3,9 @@
 
 #include "base/record.h"
 #include "base/strings.h"
+#include "engine/assets/sprite.h"
 #include "engine/engine.h"
+#include "engine/scene/templates.h"
 #include "game/gamedata/all_rows.h"
 #include "game/helpers/facade.h"
 #include "pack/data/checker.h"
@@ -71,18 +73,29 @@ TEST(DataStep, EveryCellOfTheShippedTablesIsWhatItsSourceSays) {
 #undef QS_TABLE
 }
 
-/// The packer's errors for the real content with one more file.
+/// The packer's errors for the real content with one more file, with the art that it names looked for in the packed
+/// content.
 std::vector<std::string> ErrorsWith(const fs::path& file, std::string_view text) {
     Context context(kContent, {});
     DataSources sources = RealSources();
     const std::string folder = file.parent_path();
     auto& groups = folder == "tables" ? sources.tables : folder == "stages" ? sources.stages : sources.texts;
+    std::vector<NamedAsset> named;
     Reporting(context, [&] {
         groups[file.stem()].push_back(CsvFile::Parse(file, text));
         const GameData data = GameData::Compile(sources, context);
-        if (context.Errors().empty()) Checker::Run(data, context);
+        if (context.Errors().empty()) named = Checker::Run(data, context);
     });
-    return context.Errors();
+
+    std::vector<std::string> errors = context.Errors();
+    const support::TestPlatform platform(support::PackedContentFolder());
+    const engine::Engine engine;
+    for (const NamedAsset& asset : named) {
+        const bool exists = asset.isTemplate ? engine::Templates::Get().Has(asset.name)
+                                             : static_cast<bool>(engine::Sprite::Find(asset.name));
+        if (!exists) errors.push_back(asset.complaint);
+    }
+    return errors;
 }
 
 TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
@@ -93,6 +106,8 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"tables/TBuff.csv", "typ\nSLOW", "TBuff.csv:1: column typ: no such column"},
         {"tables/TBuff.csv", "# Slows\n\ntype,prob\nSLOW,often", "TBuff.csv:4: column prob: \"often\" is not a number"},
         {"tables/TBuff.csv", "type\nslow", "eBuff has no member \"slow\"; did you mean SLOW?"},
+        {"tables/TShop.csv", "Id,Category\nbag,Gold",
+         "eShopCategory has no member \"Gold\"; it has Gacha, Package, Gem, Material, Coin, "},
         {"tables/TBuff.csv", "type,desc\nSLOW,slow, slower", "TBuff.csv:2: more cells than columns"},
         {"tables/TOption.csv", "key,value\nATK_DEFAULT,1", "column key: ATK_DEFAULT is already the key of"},
         {"tables/TItem.csv", "type_string\nGEMS", "TItem.csv:2: column type_string: eItem has no member"},
@@ -108,6 +123,10 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"tables/TDungeonUnlock.csv", "unlockStage\n5000", "column unlockStage: can never be met"},
         {"tables/TShop.csv", "Id,ProductId\nbroken,no.such.price", "column ProductId: ServerPriceTemplate has no row"},
         {"tables/TShop.csv", "Id,Rewards,RewardAmount\ngift,GEM,1", "column Id: has neither a price nor a limit"},
+        {"tables/TShop.csv", "Id,Category,Rewards,RewardAmount,dailyCount,MainImage\nbag,Gem,GEM,1,1,Shop_Nowhere",
+         "TShop.csv:2: column MainImage: there is no sprite \"Shop_Nowhere\""},
+        {"tables/TOfferProduct.csv", "Id,offerID,popupName\n404,1,PopupNowhere",
+         "TOfferProduct.csv:2: column popupName: there is no template \"PopupNowhere\""},
         {"tables/TMission.csv", "id,type\n404,CLEAR_NORMAL", "column type: is never reset"},
         {"tables/TCoreSkin.csv", "id,name\n404,UI_HOUR", "column id: has no levels, so it would be free"},
         {"tables/TEventSchedule.csv", "eventId,startDate,endDate\n404,2026-13-01,2027-01-01",

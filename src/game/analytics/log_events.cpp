@@ -88,11 +88,16 @@ void LogManager::PurchaseContext::Fill(Json& parameters) const {
 }
 
 void LogManager::LOGIN(Text loginType) {
-    // The game does not keep the time of the previous login, so the days since are always 0.
+    constexpr int64_t kSecondsPerDay = 86'400;
+    const int64_t daysSince =
+        PrevLoginTimeSec >= 1
+            ? std::max<int64_t>(
+                  0, (framework::TimeSystem::Inst()->CurrentUnixTimestamp() - PrevLoginTimeSec) / kSecondsPerDay)
+            : 0;
     ReportCustom("LOGIN", Parameters{{"login_type", loginType},
                                      {"login_method", player_facts::LoginMethodStr()},
                                      {"is_first_login", player_facts::IsFirstSession()},
-                                     {"days_since_last_login", 0},
+                                     {"days_since_last_login", daysSince},
                                      {"push_type", "default"},
                                      {"language_setting", player_facts::LanguageSettingStr()},
                                      {"push_setting", OnOff(player_facts::IsPushAllowed())},

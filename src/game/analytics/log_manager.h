@@ -186,6 +186,9 @@ public:
 
     static int BuildTutorialId(Text sequenceName, int stepIndex);
 
+    /// Unix seconds of the daily reset before the latest one, which the content reset hands over; 0 when none.
+    int64_t PrevLoginTimeSec = 0;
+
 private:
     void OnFireApplicationPause(bool isPaused) override;
     void OnFireApplicationQuit() override;

@@ -1,4 +1,5 @@
 #include "framework/module/time_system.h"
+#include "game/analytics/log_manager.h"
 #include "game/economy/calendars/energy_recharge_manager.h"
 #include "game/economy/calendars/guide_mission_manager.h"
 #include "game/economy/calendars/player_attendance_7day.h"
@@ -19,6 +20,7 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_content.h"
 #include "game/save/player_guide_mission.h"
+#include "game/save/player_info.h"
 #include "game/save/player_quest.h"
 #include "game/save/player_stage.h"
 #include "game/support/tuned_player_test.h"
@@ -85,6 +87,14 @@ TEST_F(Calendars, LimitsReopenAtTheirOwnUtcBoundaries) {
     EXPECT_EQ(countsAt({2026, 3, 31}), std::tuple(0, 0, 4));
     EXPECT_EQ(countsAt({2026, 4, 1}), std::tuple(0, 1, 0));
     EXPECT_EQ(Data().Shop->GetPurchaseCount("row"), 5);
+}
+
+TEST_F(Calendars, ADailyResetHandsTheTimeOfThePreviousOneToTheAnalytics) {
+    const int64_t previous = Data().Info->LastLoginTimeSec;
+    ASSERT_GT(previous, 0);
+    AdvanceClock(3 * kDay + kHour);
+    EXPECT_EQ(LogManager::Inst()->PrevLoginTimeSec, previous);
+    EXPECT_GT(Data().Info->LastLoginTimeSec, previous);
 }
 
 TEST_F(Calendars, EnergyRechargesAPointEveryFiveMinutesUpToItsMaximum) {

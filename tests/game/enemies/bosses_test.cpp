@@ -9,6 +9,8 @@
 #include "game/enemies/bosses/devouring_virus.h"
 #include "game/enemies/bosses/eye_of_the_void.h"
 #include "game/enemies/enemy_fixture.h"
+#include "game/shell/popups/popup_manager.h"
+#include "game/shell/popups/popup_type.h"
 
 namespace game {
 namespace {
@@ -154,6 +156,48 @@ TEST_F(Bosses, TheVirusGivesBackWhatItHasEatenButNotWhatTookADeadPreysPlace) {
         EXPECT_FALSE(beetle->IsSpawnedExtra());
         EXPECT_TRUE(CameraManager::View().Contains(beetle->Position()));
     }
+}
+
+TEST_F(Bosses, AnEliteFragmentThatTheVirusEatsStillLetsItsCardCome) {
+    TEnemy& golem = Row(kGolem, {{SPLIT_COUNT, 2}, {FRAGMENT_OFFSET, 1}, {FRAGMENT_SCALE, 0.8}});
+    golem.speed = 0;
+    Kill(Spawn(golem, {0, 2}));
+    ASSERT_THAT(OfKind(kGolem), SizeIs(2));
+
+    TEnemy& row = Row(kVirus, {{PREDATION_COOLDOWN, 0}, {PREDATION_RADIUS, 3}});
+    row.speed = 0;
+    const auto virus = Enter<DevouringVirus>(row);
+    ASSERT_TRUE(Until([&] { return !virus->IsSpawnCutscene(); }));
+    virus->SetPosition({0, 1});
+    ASSERT_TRUE(Until([&] { return virus->SwallowedCount() == 2; }, 5));
+    Run(0.5);
+    EXPECT_TRUE(PopupManager::IsOpened(ePopupType::ABILITY_BOSS_CARD_CHOICE));
+}
+
+TEST_F(Bosses, AThrownMinionThatDiesInTheAirIsLetGoInItsNextLife) {
+    TEnemy& row = Row(kCarrier, {{SPAWN_COUNT, 3}, {PATTERN_COOLDOWN, 3}, {PATTERN_A_Y_RATIO, 0.7}});
+    const auto carrier = Enter<AerospaceCarrier>(row);
+    carrier->SetHealth(700);
+    ASSERT_TRUE(Until([] { return OfKind(kRaider).size() == 3; }));
+    const Ref<Enemy> thrown = OfKind(kRaider).front();
+    Kill(thrown);
+    _engine->Step();
+
+    ASSERT_EQ(Spawn(kRaider, {2, 5}), thrown) << "the pool should have reused it";
+    Run(1.9);
+    EXPECT_FLOAT_EQ(thrown->Position().x, 2) << "the old throw still carries it";
+    EXPECT_LT(thrown->Position().y, 4) << "the old throw left it paused";
+}
+
+TEST_F(Bosses, ASpawnPointHeightLastsOneLife) {
+    const TEnemy& row = Row(kCarrier);
+    const auto carrier = Enter<EnemyBoss>(row);
+    carrier->SetSpawnPointY(2.5f);
+    EXPECT_FLOAT_EQ(carrier->GetEffectiveSpawnY(7), 2.5f);
+    EnemySpawnManager::Inst()->DeSpawnEnemy(carrier);
+    _engine->Step();
+    ASSERT_EQ(Spawn(row), carrier) << "the pool should have reused it";
+    EXPECT_FLOAT_EQ(carrier->GetEffectiveSpawnY(7), 7);
 }
 
 TEST_F(Bosses, TheVirusRearsUpToStrikeAndComesBackUprightInItsNextLife) {

@@ -242,6 +242,24 @@ TEST_F(EnemyKindTest, TheSpecterChangesSidesUntouchedAndReturnsWithAFreshShield)
     EXPECT_EQ(specter->Health(), 900);
 }
 
+TEST_F(EnemyKindTest, ASpecterTakenBackInMidTeleportComesBackWholeAndHittable) {
+    const TEnemy& row = Row(kSpecter, {{TELEPORT_COOLDOWN, 5}});
+    const Ref<Enemy> specter = Spawn(row, {-2, 3});
+    Strike(specter, 10);
+    Run(0.3);
+    const auto body = [&] { return specter->VisualRoot()->FindDescendant("Pose")->LocalScale(); };
+    ASSERT_LT(body().x, 0.5f) << "it should be shrinking away";
+    EnemySpawnManager::Inst()->DeSpawnEnemy(specter);
+    _engine->Step();
+
+    ASSERT_EQ(Spawn(row, {-2, 3}), specter) << "the pool should have reused it";
+    Run(0.5);
+    EXPECT_NEAR(body().x, 1, 0.05);
+    EXPECT_NEAR(body().y, 1, 0.05);
+    Strike(specter, 10);
+    EXPECT_EQ(specter->Health(), 990);
+}
+
 TEST_F(EnemyKindTest, TheMothCoversItselfAndCountsAsKilledOnlyAfterItsDeath) {
     const Ref<Enemy> moth = Spawn(Row(
         kMoth,

@@ -77,6 +77,7 @@ void ContentResetSystem::ContentReset() {
     kiv::Log("ContentReset...");
     PlayerData& data = PDManager::Data();
     PlayerInfo& info = *data.Info;
+    LogManager::Inst()->PrevLoginTimeSec = info.LastLoginTimeSec;
 
     if (!Calendar::IsUtcToday(info.LastLoginTimeSec)) {
         info.LastLoginTimeSec = Calendar::Now();

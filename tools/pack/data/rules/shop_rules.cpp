@@ -100,6 +100,7 @@ void CheckOffers(Checker& check) {
     }
     for (const TOfferProduct& product : check.TOfferProduct().All()) {
         check.That(check.TOffer().Get(product.offerID), {product, "offerID"}, "TOffer has no id {}", product.offerID);
+        if (!product.popupName.empty()) check.Template({product, "popupName"}, product.popupName);
         check.That(std::ranges::count(check.TShop().All(), product.productID, &TShop::ProductId) > 0,
                    {product, "productID"}, "no row of TShop sells it");
         const TOfferProduct* earlier = check.TOfferProduct().Get(product.purchaseCondition);
