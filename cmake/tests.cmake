@@ -44,6 +44,10 @@ endforeach()
 
 add_test(NAME zoo.enemies COMMAND playtest zoo enemies)
 
+# A developed player has levels to collect in the lobby before the battle, which must not hold back its cards.
+add_test(NAME battle.developed_player COMMAND playtest battle --type shield --stage 2 --power par --seed 1)
+set_tests_properties(battle.developed_player PROPERTIES PASS_REGULAR_EXPRESSION "\"result\":\"win\"")
+
 # A steady frame of the swarm asks the heap for nothing. Under a sanitizer nothing is counted.
 add_test(NAME bench.swarm_allocations COMMAND playtest bench swarm --seed 1)
 set_tests_properties(bench.swarm_allocations PROPERTIES PASS_REGULAR_EXPRESSION "\"steady_allocations\":(0|null)[,}]")

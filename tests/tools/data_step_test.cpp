@@ -106,6 +106,8 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"tables/TBuff.csv", "typ\nSLOW", "TBuff.csv:1: column typ: no such column"},
         {"tables/TBuff.csv", "# Slows\n\ntype,prob\nSLOW,often", "TBuff.csv:4: column prob: \"often\" is not a number"},
         {"tables/TBuff.csv", "type\nslow", "eBuff has no member \"slow\"; did you mean SLOW?"},
+        {"tables/TShop.csv", "Id,Category\nbag,Gold",
+         "eShopCategory has no member \"Gold\"; it has Gacha, Package, Gem, Material, Coin, "},
         {"tables/TBuff.csv", "type,desc\nSLOW,slow, slower", "TBuff.csv:2: more cells than columns"},
         {"tables/TOption.csv", "key,value\nATK_DEFAULT,1", "column key: ATK_DEFAULT is already the key of"},
         {"tables/TItem.csv", "type_string\nGEMS", "TItem.csv:2: column type_string: eItem has no member"},

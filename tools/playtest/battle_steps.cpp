@@ -149,7 +149,10 @@ void EnterBattle(Driver& driver, eStageType type, int stage) {
     RunStep(driver, "skip-tutorials");
     RunStep(driver, "started");
     if (InGameManager::IsPlaying()) UniversalSceneHandler::GoToLobbyFromInGame();
-    PopupManager::CloseAll();
+    // The lobby shows what is pending, such as a level gained, before a player could reach the start button. Skipping
+    // that would leave its popup to open over the battle and hold back every card.
+    RunStep(driver, "expect-lobby");
+    RunStep(driver, "close-popups");
     Facade::CurrentStageType = type;
     if (!Facade::SetCurrentStage(stage)) throw Failure(fmt::format("there is no stage {}", stage));
     UniversalSceneHandler::GoToInGame();

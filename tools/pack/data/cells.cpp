@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "base/strings.h"
 
@@ -11,6 +13,9 @@ namespace pack {
 namespace {
 
 using game::SpecColumn;
+
+/// A short enumeration is named in full when a cell misses it; a long one would bury the message.
+constexpr std::size_t kMembersWorthListing = 20;
 
 template <class T>
 base::Json Parsed(std::string_view text, std::optional<T> (*parse)(std::string_view), std::string_view expected) {
@@ -31,6 +36,10 @@ int ParseMember(const base::EnumTable& enumeration, std::string_view name) {
     std::string reason = fmt::format("{} has no member \"{}\"", enumeration.TypeName(), name);
     if (const auto* similar = enumeration.Find(name, base::EnumCase::Ignore)) {
         reason += fmt::format("; did you mean {}?", similar->name);
+    } else if (const auto members = enumeration.Members(); members.size() <= kMembersWorthListing) {
+        std::vector<std::string_view> names;
+        for (const base::EnumTable::Member& member : members) names.push_back(member.name);
+        reason += fmt::format("; it has {}", fmt::join(names, ", "));
     }
     throw std::invalid_argument(reason);
 }
