@@ -11,7 +11,7 @@ FIRST_KINDS = [METEORITE, RAIDER_DRONE, SHADOW_FIGHTER]
 LATER_KINDS = [kind.uid for kind in KINDS if kind.uid not in FIRST_KINDS]
 ELITE_KINDS = [kind.uid for kind in ELITES + SPECIAL_ELITES]
 BOSSES = [14001, 24001, 34001, 44001, 54001]
-MOST_KINDS_IN_A_WAVE = 4
+NEWEST_IN_A_WAVE = 2
 ELITE_SHARE = 0.5
 
 
@@ -21,8 +21,8 @@ def stages(stage_type):
 
 def kinds_of_wave(stage_type, stage, wave, wave_count):
     """The first stage knows three kinds. Each later wave of the campaign and of the elite stages may bring one more,
-    until every kind has come; a wave shows only the newest few. Each elite wave also has one elite kind of its own, and
-    the elite stages end with a boss each."""
+    until every kind has come; a wave has the first two and the newest two. Each elite wave also has one elite kind of
+    its own, and the elite stages end with a boss each."""
     known = min(len(FIRST_KINDS), 1 + (wave + stage - 1) // 4)
     if stage_type not in ("NORMAL", "ELITE"):
         return FIRST_KINDS[:known]
@@ -30,8 +30,10 @@ def kinds_of_wave(stage_type, stage, wave, wave_count):
     done = (stage - 2) * wave_count + wave
     if stage > 1:
         known = len(FIRST_KINDS) + -(-len(LATER_KINDS) * done // later_waves)
-    roster = FIRST_KINDS + LATER_KINDS
-    kinds = roster[max(0, known - MOST_KINDS_IN_A_WAVE) : known]
+    # The first two kinds stay the bulk of every wave, and the newest ones join them.
+    kinds = FIRST_KINDS[:2] + LATER_KINDS[max(0, known - len(FIRST_KINDS) - NEWEST_IN_A_WAVE) : known - len(FIRST_KINDS)]
+    if stage == 1:
+        kinds = FIRST_KINDS[:known]
     if stage_type == "ELITE":
         elite_waves = STAGE_COUNT[stage_type] * wave_count
         kinds.append(ELITE_KINDS[((stage - 1) * wave_count + wave - 1) * len(ELITE_KINDS) // elite_waves])
@@ -39,10 +41,11 @@ def kinds_of_wave(stage_type, stage, wave, wave_count):
 
 
 def weights_of_wave(stage_type, kinds):
-    """The oldest kind of a wave is the most common one, and its elite is rare."""
+    """The oldest kinds of a wave are the most common ones, and its elite is rare."""
+    weights = [3, 2, 1, 1]
     if stage_type != "ELITE":
-        return [3, 2, 2, 1][: len(kinds)]
-    return [3, 2, 2, 1][: len(kinds) - 1] + [ELITE_SHARE]
+        return weights[: len(kinds)]
+    return weights[: len(kinds) - 1] + [ELITE_SHARE]
 
 
 def waves(stage_type, wave_count, toughness, toughness_per_stage):
