@@ -11,6 +11,7 @@
 #include "game/battle/stats/stat_helper.h"
 #include "game/gamedata/localize.h"
 #include "game/lobby/tutorial/tutorial_manager.h"
+#include "game/lobby/tutorial/tutorial_target.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"
@@ -48,6 +49,7 @@ void SlotSkinEffect::Bind(engine::Binder& binder) {
     binder.Link("txtLevel", _txtLevel);
     binder.Link("goEquip", _goEquip);
     binder.Link("goUnEquip", _goUnEquip);
+    binder.Link("tutorialTarget", _tutorialTarget);
     binder.Handler("OnClickEquip", &SlotSkinEffect::OnClickEquip);
     binder.Handler("OnClickUnequip", &SlotSkinEffect::OnClickUnequip);
 }
@@ -82,6 +84,10 @@ void SlotSkinEffect::UpdateView() {
     const bool isEquipped = SkinConvertUtil::GetAbilityPart(_category)->IsAbilityEquipped(_skinId);
     _goEquip->SetActive(!isEquipped);
     _goUnEquip->SetActive(isEquipped);
+}
+
+void SlotSkinEffect::SetTutorialTarget(bool isTarget) {
+    _tutorialTarget->SetEnabled(isTarget);
 }
 
 void SlotSkinEffect::OnClickEquip() {
@@ -203,10 +209,14 @@ void PanelSkinEffect::RefreshFilters() {
 }
 
 void PanelSkinEffect::RebindCells() {
+    // The tutorial points at the first row that can still be put on.
+    const auto firstOff = std::ranges::find_if(_listSkinIds, [this](int id) { return !Part().IsAbilityEquipped(id); });
+    const int targetSkinId = firstOff == _listSkinIds.end() ? -1 : *firstOff;
     _scroller->Initialize<SlotSkinEffect>(
         _cellTemplate, _listSkinIds,
-        [self = Ref(this)](SlotSkinEffect& cell, int skinId) {
+        [self = Ref(this), targetSkinId](SlotSkinEffect& cell, int skinId) {
             cell.SetData(self->_category, skinId);
+            cell.SetTutorialTarget(skinId == targetSkinId);
             cell.onClickEquip.RemoveListeners(self.Get());
             cell.onClickEquip.AddListener(self.Get(), &PanelSkinEffect::OnClickEquip);
             cell.onClickUnequip.RemoveListeners(self.Get());

@@ -19,6 +19,7 @@ namespace game {
 
 class DynamicScroller;
 class PlayerAbilitySkin;
+class TutorialTarget;
 
 /// The icon of an ability's tower kind: the tower's own, or for the dome the skill of that skin.
 std::string AbilityIconName(eSkinCategory category, int skinId);
@@ -29,6 +30,8 @@ public:
 
     void SetData(eSkinCategory category, int skinId);
     void UpdateView();
+    /// Whether this row's equip button is the one that the skin tutorial points at.
+    void SetTutorialTarget(bool isTarget);
 
     engine::Event<int> onClickEquip;
     engine::Event<int> onClickUnequip;
@@ -45,6 +48,7 @@ private:
     Ref<engine::Text> _txtLevel;
     Ref<Node> _goEquip;
     Ref<Node> _goUnEquip;
+    Ref<TutorialTarget> _tutorialTarget;
 };
 
 /// A tower kind in use, with a pip for each of its abilities that are on.
