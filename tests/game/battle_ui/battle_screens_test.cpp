@@ -182,6 +182,26 @@ TEST_F(BattleScreens, NoChoiceFreezesABattleThatHasRunOutOfCards) {
     }
 }
 
+TEST_F(BattleScreens, AChoiceWithOneCardLeftOffersItAloneAndTakesIt) {
+    CardList pool;
+    while ((pool = AbilityCardDrawHelper::GetAbilityList(true, false)).size() > 1) Battle()->AddAbility(*pool.front());
+    ASSERT_EQ(pool.size(), 1u);
+    const TTowerAbility& last = *pool.front();
+    const int before = CardsTaken();
+
+    const auto popup = PopupManager::Show<PopupAbilityCardChoice>();
+    RunFor(2);
+    std::vector<Ref<SlotAbilityCard>> shown = CardsOf(popup);
+    std::erase_if(shown, [](Ref<SlotAbilityCard> card) { return !card->GetNode()->IsActiveInHierarchy(); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->Ability(), &last);
+    shown.front()->OnClick();
+    RunFor(4);
+    EXPECT_EQ(CardsTaken(), before + 1);
+    EXPECT_EQ(PopupManager::AllStackCount(), 0);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
 TEST_F(BattleScreens, TheAdPaysTheResultASecondTimeAndNoThird) {
     const int64_t before = ItemSystem::GetAmount(eItem::GOLD);
     Battle()->EndGame(/*isWin=*/true, /*isExit=*/false);
