@@ -4,6 +4,7 @@
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/rows/shop_rows.h"
 #include "game/lobby/shop/item_shop_slot.h"
+#include "game/lobby/shop/popup_first_pay_gift.h"
 #include "game/lobby/shop/shop_listing.h"
 #include "game/shell/popups/popup_gem_confirm.h"
 #include "game/shell/popups/popup_manager.h"
@@ -67,6 +68,15 @@ TEST_F(ShopScreen, SoldOutRowsSinkOnTheTabKeepTheirPlaceInThePopupAndLeaveWhenUs
     EXPECT_EQ(Ids(ListShopRows(eShopCategory::Package)), std::vector<std::string>{"package_welcome"});
     ShopManager::Purchase("package_welcome");
     EXPECT_TRUE(ListShopRows(eShopCategory::Package).empty());
+}
+
+TEST_F(ShopScreen, AGiftRowWithoutRewardsIsLoggedAndThePopupStillCloses) {
+    const Ref<PopupFirstPayGift> popup = PopupManager::Show<PopupFirstPayGift>();
+    popup->SetData("no_such_gift");
+    EXPECT_TRUE(_log.Contains("The gift no_such_gift has no reward."));
+    popup->Hide();
+    RunFor(1);
+    EXPECT_EQ(PopupManager::AllStackCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/projectiles/projectile_test.h"
 #include "game/projectiles/towers/tower4_missiles.h"
+#include "game/projectiles/towers/tower5_missiles.h"
 #include "game/projectiles/towers/tower8_missiles.h"
 
 namespace game {
@@ -46,6 +47,45 @@ TEST_F(Clouds, GrowHarderInStepsOfTheirHitsUpToTheCap) {
     AwaitNone("Tower8_Missile");
     // 40 ticks: five at 1, five at 1.1, five at 1.2 and the other 25 at 1.3.
     EXPECT_NEAR(Hits(enemy, "Tower8_Missile"), 5 * 1 + 5 * 1.1 + 5 * 1.2 + 25 * 1.3, kTolerance);
+}
+
+// The web field
+
+using Fields = ProjectileTest;
+
+TEST_F(Fields, LandWithinTheScreenAndTickEveryIntervalForTheirDuration) {
+    Card(EXPLOSION_RANGE, 1 - Hero()->Item(EXPLOSION_RANGE));
+    Card(DAMAGE_INTERVAL, 0.25 - Hero()->Item(DAMAGE_INTERVAL));
+    // The screen ends at x 2.8125, so a field of radius 1 aimed beyond it lands at 1.8125.
+    const Ref<Enemy> atTheEdge = Post({1.8125f, 2});
+    const Ref<Enemy> beyondItsRim = Post({0.2f, 2});
+    const auto field = MissileBase::Spawn<Missile_Tower5>(Missile_Tower5::kTemplate, {0, -3}, kUpward);
+    field->Init(Hero(), Vec2{5, 2}, 1.f);
+    ASSERT_TRUE(RunUntil([&] { return Lost(atTheEdge) > 0; }));
+    EXPECT_NEAR(field->Position().x, 1.8125f, 0.001f);
+    EXPECT_NEAR(field->Position().y, 2, 0.001f);
+
+    AwaitNone(Missile_Tower5::kTemplate);
+    EXPECT_NEAR(Hits(atTheEdge, Missile_Tower5::kTemplate), 4, kTolerance);
+    EXPECT_EQ(Lost(beyondItsRim), 0);
+}
+
+// The shell
+
+using Shells = ProjectileTest;
+
+TEST_F(Shells, BurstInAQuarterCircleAheadOfWhereTheyStruck) {
+    // The cone is 90 degrees wide and 1.5 long, pointing the shell's way.
+    const Ref<Enemy> struck = Post({0, 0});
+    const Ref<Enemy> ahead = Post({0.3f, 1});
+    const Ref<Enemy> beside = Post({1.3f, -0.5f});
+    Fire("Tower6_Missile", {0, -2});
+    AwaitNone("Tower6_Missile");
+    RunFor(0.1);
+
+    EXPECT_NEAR(Lost(struck), HitOf("Tower6_Missile") + HitOf("Tower6_Missile_5"), 1);
+    EXPECT_NEAR(Lost(ahead), HitOf("Tower6_Missile_5"), 1);
+    EXPECT_EQ(Lost(beside), 0);
 }
 
 // The beam
