@@ -33,6 +33,7 @@ void Button::Bind(Binder& binder) {
     binder.Field("sound", _sound);
     binder.Field("pressDepth", _pressDepth);
     binder.Field("disabledSprite", _disabledSprite);
+    binder.Field("greyWhenDisabled", _greyWhenDisabled);
     SetInteractable(binder.Attribute<bool>("interactable").value_or(true));
     binder.Signal("click", onClick);
     binder.Signal("press", onPress);
@@ -72,7 +73,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::Apply(CanvasState& state) const {
-    state.isGreyed |= !_isInteractable;
+    state.isGreyed |= !_isInteractable && _greyWhenDisabled;
     const auto elapsed = static_cast<float>(Time::Now(Clock::Unscaled) - _pressChangedAt);
     const float down = base::Clamp01(_isPressed ? elapsed / kPressSeconds : 1 - elapsed / kReleaseSeconds);
     if (down == 0 || _pressDepth == 0) return;

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Something to tap. It goes down under the finger without touching its node's transform. One that is not interactable
-/// looks grey and swallows the tap; one whose component is disabled lets the tap reach its parent.
+/// looks grey (unless `greyWhenDisabled` is false, for a selected tab that keeps its look) and swallows the tap; one
+/// whose component is disabled lets the tap reach its parent.
 class Button : public Widget, public ICanvasEffect, public IPressHandler, public IClickHandler {
 public:
     /// Raised with the `sound` of any button that is clicked, for the game to play.
@@ -31,6 +32,8 @@ public:
     void SetSound(std::string sound) { _sound = std::move(sound); }
     /// How much smaller it looks when held, as a share of its size. 0 for a button that animates itself.
     void SetPressDepth(float depth) { _pressDepth = depth; }
+    /// False keeps its look, and its children's, while it cannot be pressed.
+    void SetGreyWhenDisabled(bool isGreyed) { _greyWhenDisabled = isGreyed; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -51,6 +54,7 @@ private:
     double _pressChangedAt = -base::kInfinity;
     bool _isPressed = false;
     bool _isInteractable = true;
+    bool _greyWhenDisabled = true;
 };
 
 /// A button that flips between on and off, and shows the child bound as `on` or the one bound as `off`.

@@ -308,7 +308,7 @@ protected:
     /// For a kind with a death animation: dead to hits and searches now, and counted as a kill at FinalizeDeath. False
     /// when it is dying already.
     bool BeginDeath(const Damage& damage);
-    /// Returns the kept killing hit, without its projectile if that has been reused since.
+    /// Returns the kept killing hit, without its projectile if its pool has given that out again since.
     Damage TakeDeathDamage();
     bool IsDying() const { return static_cast<bool>(_deferredDeath); }
 

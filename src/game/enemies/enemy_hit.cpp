@@ -258,7 +258,8 @@ void Enemy::NotifyFragmentDeathIfFragment() {
 
 bool Enemy::BeginDeath(const Damage& damage) {
     if (IsDying()) return false;
-    _deferredDeath = std::make_unique<DeferredDeath>(damage, damage.Missile);
+    _deferredDeath =
+        std::make_unique<DeferredDeath>(damage, damage.Missile ? damage.Missile->GetNode()->SpawnSerial() : 0);
     _state = eEnemyState::DEATH;
     SetColliderEnabled(false);
     return true;
@@ -266,7 +267,8 @@ bool Enemy::BeginDeath(const Damage& damage) {
 
 Damage Enemy::TakeDeathDamage() {
     Damage damage = _deferredDeath->damage;
-    damage.Missile = _deferredDeath->missile.Get();
+    if (damage.Missile && damage.Missile->GetNode()->SpawnSerial() != _deferredDeath->missileSerial)
+        damage.Missile = {};
     return damage;
 }
 

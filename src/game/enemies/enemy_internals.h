@@ -16,7 +16,8 @@ namespace game {
 
 struct Enemy::DeferredDeath {
     Damage damage;
-    engine::SpawnRef<MissileBase> missile;
+    /// Which life of its projectile made the hit. A despawned projectile still counts, one given out again does not.
+    int missileSerial = 0;
 };
 
 struct Enemy::Statuses {

@@ -1,6 +1,7 @@
 #include "engine/render/frame_painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -85,6 +86,19 @@ TEST_F(UiPainting, FilledImagesAndTheSpotlightLeaveOutTheRightParts) {
         EXPECT_EQ(TopmostAt(bare), kNothing) << element;
         screen->Child(index++)->SetActive(false);
     }
+}
+
+TEST_F(UiPainting, AButtonThatCannotBePressedIsGreyedUnlessItKeepsItsLook) {
+    Show(R"(<Button name="Greyed" size="200" pos="-200 0" interactable="false"><Image color="red"/></Button>
+            <Button name="Kept" size="200" pos="200 0" interactable="false" greyWhenDisabled="false"><Image color="red"/></Button>)");
+    const Pixel greyed = TopmostAt({-230, 40});
+    EXPECT_GT(greyed.r, 0);
+    EXPECT_LT(greyed.r, 255);
+    EXPECT_EQ(TopmostAt({170, 40}), kRed);
+    EXPECT_FALSE(Get<Button>("Kept")->IsInteractable());
+
+    Get<Button>("Greyed")->SetInteractable(true);
+    EXPECT_EQ(TopmostAt({-230, 40}), kRed);
 }
 
 TEST_F(UiPainting, LabelsShareOneDrawCallAndAreRasterisedForTheWindow) {

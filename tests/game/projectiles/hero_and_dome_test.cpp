@@ -76,6 +76,35 @@ TEST_F(HeroBullets, LeaveTheirStormAndExplosionWhereTheEnemyFell) {
               Arg("Hero_Missile_1", HERO_EXPLOSION_BASE_RADIUS));
 }
 
+class DeferredKills : public ProjectileTest {
+protected:
+    /// Kills an asteroid, whose death plays before it counts, with a bullet that calls a storm on each kill. Returns
+    /// the storms that have come once the death is over.
+    int StormsAfterADeathClip(bool reusesTheBullet) {
+        constexpr int kAsteroid = 14001;
+        Card(T_1001_PULSE_LIGHTNING_STORM_RATE, 100);
+        const Ref<Enemy> asteroid = Spawn(kAsteroid, {1, 2}, 1);
+        const Ref<MissileBase> bullet = Fire("Hero_Missile", {1, 0});
+        EXPECT_TRUE(RunUntil([&] { return asteroid->IsDead() && Count("Hero_Missile") == 0; }));
+        RunFor(0.1);
+        // Shots down and away from everything, until the pool gives that bullet out again.
+        for (int shot = 0; reusesTheBullet && shot < 50 && !bullet->GetNode()->IsSpawned(); ++shot)
+            Fire("Hero_Missile", {-2, -4.5f}, 180.f);
+        EXPECT_EQ(bullet->GetNode()->IsSpawned(), reusesTheBullet);
+        EXPECT_TRUE(RunUntil([&] { return !asteroid->IsActiveSelf(); }));
+        RunFor(0.1);
+        return Count("Tower7_Missile_3");
+    }
+};
+
+TEST_F(DeferredKills, StillReachTheBulletThatMadeThem) {
+    EXPECT_EQ(StormsAfterADeathClip(false), 1);
+}
+
+TEST_F(DeferredKills, SkipABulletThatHasBeenGivenOutAgain) {
+    EXPECT_EQ(StormsAfterADeathClip(true), 0);
+}
+
 TEST_F(HeroBullets, WearTheSkinsLookWhereItHasOneAlsoInFlight) {
     engine::Templates::Get().LoadText(R"(<Node name="Missile_Visual_77_1" component="MissileSkinVisual"/>)");
     const auto lookOf = [](Ref<MissileBase> bullet) {

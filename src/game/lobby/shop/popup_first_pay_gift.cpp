@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/utils/kiv.h"
 #include "game/economy/offers/first_pay_manager.h"
 #include "game/economy/offers/newbie_package.h"
@@ -18,6 +19,7 @@ QS_COMPONENT(PopupFirstPayGift);
 void PopupFirstPayGift::Bind(engine::Binder& binder) {
     PopupBase::Bind(binder);
     binder.Link("cannotClaim", _cannotClaim);
+    binder.Link("txtDesc", _txtDesc);
     binder.Link("slotRewardItem", _slotRewardItem);
     binder.Link("imgMainImage", _imgMainImage);
     binder.Handler("OnClickClaim", &PopupFirstPayGift::OnClickClaim);
@@ -36,7 +38,9 @@ Ref<PopupFirstPayGift> PopupFirstPayGift::SetData(std::string_view giftShopId) {
 }
 
 void PopupFirstPayGift::RefreshClaimButton() {
-    _cannotClaim->SetActive(!FirstPayManager::CanClaim());
+    const bool canClaim = FirstPayManager::CanClaim();
+    _cannotClaim->SetActive(!canClaim);
+    _txtDesc->SetKey(canClaim ? "UI_FIRST_PAY_DESC_READY" : "UI_FIRST_PAY_DESC");
 }
 
 void PopupFirstPayGift::OnClickClaim() {

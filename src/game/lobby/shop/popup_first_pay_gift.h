@@ -6,7 +6,8 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +25,8 @@ private:
     void OnClickClaim();
 
     Ref<Node> _cannotClaim;
+    /// Asks for a purchase until the gift is earned, then says it is ready.
+    Ref<engine::Text> _txtDesc;
     Ref<SlotRewardItem> _slotRewardItem;
     Ref<engine::Image> _imgMainImage;
 };
