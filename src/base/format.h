@@ -73,7 +73,7 @@ std::string Format(std::string_view format, const Args&... args) {
     return FormatList(format, {list.begin(), list.size()});
 }
 
-/// One value as a placeholder with that pattern would show it: ToString(0.125, "P1") is "12.5 %".
+/// One value as a placeholder with that pattern would show it: ToString(0.375, "P1") is "37.5 %".
 std::string ToString(const FormatArg& value, std::string_view pattern = {});
 
 }  // namespace base
