@@ -112,6 +112,20 @@ TEST_F(Beams, LetGoOfAnEnemyThatTheyKilledSoItsNextLifeCanBeHeldAgain) {
     EXPECT_EQ(Lost(far), 0);
 }
 
+TEST_F(Beams, TickForTheirDurationStackingOnTheirEnemyUpToTheCap) {
+    // One second at a quarter: four ticks. The row's step is 0.2 and the two cards cap the factor at 1 + 0.5:
+    // 1.2 + 1.4 + 1.5 + 1.5 = 5.6 plain hits.
+    Card(ATK_DURATION, 1 - Hero()->Item(ATK_DURATION));
+    Card(DAMAGE_INTERVAL, 0.25 - Hero()->Item(DAMAGE_INTERVAL));
+    Card(T_1005_HIT_SAMETARGET_STACK_PCT, 100);
+    Card(T_1005_ADD_DAMAGE_STACK_LIMIT, 50);
+    const Ref<Enemy> enemy = Post({0, 2});
+    Fire<Missile_Tower4>(Missile_Tower4::kTemplate, enemy->Position(), kUpward, enemy)
+        ->FireLaser(Vec2{0, -3}, base::kUp, /*isFirst=*/false, 0.f);
+    AwaitNone(Missile_Tower4::kTemplate);
+    EXPECT_NEAR(Hits(enemy, Missile_Tower4::kTemplate), 1.2 + 1.4 + 1.5 + 1.5, kTolerance);
+}
+
 TEST_F(Beams, KeepTheirEnemyWhenTheNoticeOfAnEarlierKillComesLate) {
     Card(ATK_DURATION, 3 - Hero()->Item(ATK_DURATION));
     Card(DAMAGE_INTERVAL, 0.25 - Hero()->Item(DAMAGE_INTERVAL));
