@@ -1,8 +1,10 @@
 #include "engine/ui/text.h"
+#include "framework/module/time_system.h"
 #include "game/analytics/ads/ad_network_manager.h"
 #include "game/gamedata/battle_enums.h"
 #include "game/gamedata/rows/stage_rows.h"
 #include "game/gamedata/spec_call.h"
+#include "game/save/pd_manager.h"
 #include "game/save/player_energy.h"
 #include "game/save/player_stage.h"
 #include "game/screens/energy/popup_energy_refill.h"
@@ -71,6 +73,32 @@ TEST_F(HomePopups, AnAdThatEndsAfterItsPopupIsGoneStillRefills) {
     _engine.StepUntil([] { return Held(ENERGY) > 0; }, 30);
     EXPECT_EQ(Held(ENERGY), SpecCall::OptionInt(eOption::ENERGY_AD_PURCHASE_COUNT));
     EXPECT_EQ(Data().Energy->AdPurchaseUsedCount, 1);
+}
+
+// The amounts are bare numbers, and a claim leaves its saving to the parts that it changed rather than writing every
+// part.
+TEST_F(HomePopups, AnEnergyClaimShowsBareAmountsAndAsksOnlyForTheSaveOfWhatItChanged) {
+    const int64_t now = framework::TimeSystem::Inst()->CurrentUnixTimestamp();
+    Data().Energy->SupplySlots = {{eEnergySupplyGrade::A, now, now + 3600}};
+    const auto popup = Open<PopupEnergyRefill>(ePopupType::ENERGY_REFILL);
+    EXPECT_EQ(Label(popup, "txtAdRewardAmount")->GetText(),
+              std::to_string(SpecCall::OptionInt(eOption::ENERGY_AD_PURCHASE_COUNT)));
+    EXPECT_EQ(Label(popup, "txtGemRewardAmount")->GetText(),
+              std::to_string(SpecCall::OptionInt(eOption::ENERGY_GEM_PURCHASE_COUNT)));
+    const Ref<Node> cells = popup->GetNode()->FindDescendant("Supplies");
+    const auto amountOf = [&](int cell) {
+        return cells->Child(cell)->FindDescendant("txtAmount")->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(amountOf(0), "15");  // the next supply, in front
+    EXPECT_EQ(amountOf(1), std::to_string(PlayerEnergy::GetSupplyClaimAmount(eEnergySupplyGrade::A)));
+
+    _engine.StepSeconds(0.5);
+    ASSERT_THAT(PDManager::SaveRequests(), testing::IsEmpty());
+    const int64_t energy = Held(ENERGY);
+    popup->OnClickSupplySlot(0);
+    EXPECT_EQ(Held(ENERGY), energy + PlayerEnergy::GetSupplyClaimAmount(eEnergySupplyGrade::A));
+    EXPECT_THAT(PDManager::SaveRequests(), testing::IsSupersetOf({eUserData::Energy, eUserData::Info}));
+    EXPECT_THAT(PDManager::SaveRequests(), testing::Not(testing::Contains(eUserData::Tower)));
 }
 
 TEST_F(HomePopups, OneTapClaimsEveryEarnedStarOfAStageOnce) {

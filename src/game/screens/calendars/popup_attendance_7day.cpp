@@ -66,7 +66,7 @@ void Attendance7DayTab::Bind(engine::Binder& binder) {
 void Attendance7DayTab::Init(int day, std::function<void(int)> onClick) {
     _day = day;
     _onClick = std::move(onClick);
-    TextLocalize(_dayText, "ATTENDANCE_DAY", day);
+    _dayText->SetText(std::to_string(day));
     _button->onClick.RemoveListeners(this);
     _button->onClick.AddListener(this, [this] {
         if (const auto onClick = _onClick) onClick(_day);
