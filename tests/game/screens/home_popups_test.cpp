@@ -1,3 +1,4 @@
+#include "engine/animation/particle_system.h"
 #include "engine/ui/text.h"
 #include "framework/module/time_system.h"
 #include "game/analytics/ads/ad_network_manager.h"
@@ -39,7 +40,8 @@ TEST_F(HomePopups, AQuickPatrolCostIsRedOnlyWhenTheEnergyFallsShort) {
     for (const auto& [energy, isRed] : cases) {
         Hold(ENERGY, energy);
         popup->UpdateView();
-        EXPECT_EQ(Label(popup, "txtEnergyCount")->GetColor() == Color::FromRgb(0xFFFFFF), !isRed) << energy;
+        EXPECT_EQ(Label(popup, "txtEnergyCount")->GetColor(), isRed ? Color(1, 0, 0, 1) : Color::FromRgb(0xFFFFFF))
+            << energy;
     }
     // Exactly enough pays.
     EXPECT_TRUE(PatrolManager::CanQuickPatrolNormal(1));
@@ -108,10 +110,18 @@ TEST_F(HomePopups, OneTapClaimsEveryEarnedStarOfAStageOnce) {
     ASSERT_FALSE(popup->StageRewards().empty());
     const auto slot = popup->GetComponentInChildren<SlotStageProgress>();
     ASSERT_TRUE(slot);
+    // A star's effect is shown by its claim, even when the row holds it hidden.
+    const auto effects =
+        slot->GetNode()->GetComponentsInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive);
+    ASSERT_EQ(effects.size(), 3u);
+    for (const auto& effect : effects) effect->GetNode()->SetActive(false);
     slot->OnClickReward();
     slot->OnClickReward();
     // The first two stars of the table: 20 and 30 gems.
     EXPECT_EQ(Held(GEM), 50);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(effects[k]->GetNode()->IsActiveInHierarchy() && effects[k]->IsPlaying(), k < 2) << k;
+    }
 
     SaveAndRestart();
     const auto again = Open<PopupStageProgress>(ePopupType::STAGE_PROGRESS);
