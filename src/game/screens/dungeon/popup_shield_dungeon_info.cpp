@@ -110,6 +110,7 @@ float SlotShieldDungeonProgress::CalcSecondRatio(int cleared, int required, int 
 }
 
 void SlotShieldDungeonProgress::SetSliderRatio(const Ref<engine::Slider>& slider, float ratio) {
+    slider->SetInteractable(false);
     slider->SetRange(0, 1);
     slider->SetValueWithoutNotify(ratio);
 }
