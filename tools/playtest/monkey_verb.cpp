@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
+#include <map>
 #include <set>
 
 #include "engine/scene/scenes.h"
@@ -44,6 +46,8 @@ constexpr std::size_t kRememberedActions = 30;
 constexpr std::string_view kNetworkErrors[] = {
     "save failed",
     "load fail",
+    "로그인 실패:: 인증 실패",
+    "네트워크에 연결되어 있지 않습니다",
     "Request timeout",
     "Cannot connect",
     "status: 0",
@@ -246,26 +250,47 @@ private:
         return _driver.FrameCount() - _lastLobbyFrame > kSuspectFrames || _actionCount % kActionsBetweenProbes == 0;
     }
 
-    /// Tries the back key and whatever can be tapped until the lobby is reached. Not reaching it is a stall.
+    /// Tries the back key and whatever can be tapped until the lobby is reached. Not reaching it is a stall. Each tap
+    /// goes to what has been tapped least in this probe, so that every way out is tried in the end.
     void Probe() {
         ++_probeCount;
         if (_faultEndsAt) EndFault();
         Remember("probe");
+        std::map<std::string, int> taps;
         const int64_t limit = _driver.FrameCount() + static_cast<int64_t>(kProbeLimitSeconds * kFramesPerSecond);
         for (int round = 0; round < kProbeRounds && _driver.FrameCount() < limit; ++round) {
             Observe();
             if (IsInLobby()) return;
-            if (round % 2 == 0) {
+            if (round % 3 == 0) {
                 _finger.PressBack();
             } else {
-                std::string what;
-                const Vec2 point = SomethingToTap(what);
-                _finger.TapAt(point);
+                _finger.TapAt(LeastTapped(taps));
             }
-            _driver.Wait(round % 10 == 9 ? 3 : 0.5);
+            // Now and then long enough for a battle to go on, or for what waits on the clock.
+            _driver.Wait(round % 20 == 19 ? 20 : 0.5);
         }
         Observe();
         if (!IsInLobby()) throw Failure("stall: neither taps nor the back key lead to the lobby");
+    }
+
+    Vec2 LeastTapped(std::map<std::string, int>& taps) {
+        std::vector<Ref<Node>> nodes = Tappable();
+        _random.Shuffle(nodes);
+        std::optional<Vec2> point;
+        std::string chosen;
+        int fewest = std::numeric_limits<int>::max();
+        for (const Ref<Node>& node : nodes) {
+            const std::string path = node->Path();
+            if (taps[path] >= fewest) continue;
+            if (const Reach reach = ReachFor(node); reach.point) {
+                point = reach.point;
+                chosen = path;
+                fewest = taps[path];
+            }
+        }
+        if (!point) return AnyPoint();
+        ++taps[chosen];
+        return *point;
     }
 
     base::Json Result() const {
