@@ -27,12 +27,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// A certificate for 127.0.0.1 and its key, in one file.
-void MakeCertificate(const std::string& pem) {
-    const std::string command =
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
-        " -keyout '" +
-        pem + "' -out '" + pem + "' 2>/dev/null";
+/// A certificate for an address (127.0.0.1 unless told) and its key, in one file.
+void MakeCertificate(const std::string& pem, const std::string& address = "127.0.0.1") {
+    const std::string command = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=" + address +
+                                " -addext subjectAltName=IP:" + address + " -keyout '" + pem + "' -out '" + pem +
+                                "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
 }
 
@@ -200,9 +199,13 @@ TEST_F(NetworkFaults, TheGatewayMustProveItsNameWithATrustedCertificate) {
     EXPECT_THAT(trusted.messages, ElementsAre("over tls", "1000"));
     EXPECT_EQ(trusted.error, "");
 
-    // The same certificate, for an address that it does not name.
-    const std::string port = gateway.Address().substr(gateway.Address().find(':'));
-    const Heard misnamed = talk("wss://localhost" + port);
+    // A trusted certificate that names another address than the one called. Both are numbers, so that nothing
+    // depends on how the machine resolves names.
+    const std::string otherPem = folder / "other.pem";
+    MakeCertificate(otherPem, "127.0.0.2");
+    const TlsGateway other(otherPem);
+    setenv("SSL_CERT_FILE", otherPem.c_str(), 1);
+    const Heard misnamed = talk("wss://" + other.Address());
     EXPECT_THAT(misnamed.messages, ElementsAre("1006"));
     EXPECT_THAT(misnamed.error, HasSubstr("certificate verify failed"));
 }

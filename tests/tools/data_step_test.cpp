@@ -129,6 +129,10 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
          "TOfferProduct.csv:2: column popupName: there is no template \"PopupNowhere\""},
         {"tables/TMission.csv", "id,type\n404,CLEAR_NORMAL", "column type: is never reset"},
         {"tables/TCoreSkin.csv", "id,name\n404,UI_HOUR", "column id: has no levels, so it would be free"},
+        {"tables/TDomeScience.csv", "id,needLevel,statType\n404,1,HP",
+         "column statType: the text STATTYPE_HP is shown with its value, but has no place for it"},
+        {"tables/TCharacterSkinLevel.csv", "id,skinId,abilityStatId,abilityStatValue\n40404,1,ATK,1",
+         "column abilityStatId: the text STATTYPE_ATK is shown with its value"},
         {"tables/TEventSchedule.csv", "eventId,startDate,endDate\n404,2026-13-01,2027-01-01",
          "column startDate: is no date"},
         {"tables/TEventSchedule.csv", "eventId,startDate,endDate\n404,2027-01-01,2026-12-01",
@@ -137,7 +141,12 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"stages/ELITE.csv", "stage,enemies,count\n" + lastStage + ",404,5", "column enemies: TEnemy has no uid 404"},
         {"texts/extra.csv", "key,en\nUI_HOUR,hours", "UI_HOUR is already the key of"},
         {"texts/extra.csv", "key,en\nOOPS,{name}", "extra.csv:2: column en: a placeholder is malformed"},
-        {"texts/extra.de.csv", "key,de\nUI_TIME_MS,{0} Min.", "column de: the placeholders differ"}};
+        // The shipped texts may already be translated, so these bring their own English.
+        {"texts/extra.csv", "key,en,de\nOOPS,{0}m {1}s,{0} Min.", "column de: the placeholders differ"},
+        {"texts/extra.csv", "key,en,de\nOOPS,{0}m {1}s,{1:00} Min. {0} s", "{0} {1:00} where it has {0} {1}"},
+        {"texts/extra.csv", "key,en,de\nOOPS,Pierce <<{0}>>\\nDamage <<{1}%>>,Pierce <<{0}\\nSchaden <<{1}%>>",
+         "<< << >> {0} {1} where it has << << >> >> {0} {1}"},
+        {"texts/extra.kr.csv", "key,kr\nNO_SUCH_TEXT,없음", "NO_SUCH_TEXT has no English text"}};
     for (const auto& [file, text, message] : cases) EXPECT_THAT(ErrorsWith(file, text), Contains(HasSubstr(message)));
 }
 

@@ -1,4 +1,5 @@
 #include "pack/art/preview.h"
+#include "pack/data/translations.h"
 #include "pack/step.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,24 @@ std::string PackerVersion() {
 
 int Pack(const std::string& source, const std::string& output, const std::string& onlyStep) {
     const std::vector<std::string> errors = pack::RunSteps(source, output, PackerVersion(), onlyStep);
+    for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
+    return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+std::vector<game::eLanguage> ParseLanguages(const std::vector<std::string>& codes) {
+    std::vector<game::eLanguage> languages;
+    for (const std::string& code : codes) {
+        const auto language = base::ParseEnum<game::eLanguage>(code);
+        if (!language || *language == game::eLanguage::none) throw std::invalid_argument("no language " + code);
+        languages.push_back(*language);
+    }
+    return languages;
+}
+
+int ReportTexts(const std::string& source, const std::vector<std::string>& complete,
+                const std::vector<std::string>& listed) {
+    const std::vector<std::string> errors =
+        pack::ReportTranslations(source, ParseLanguages(complete), ParseLanguages(listed));
     for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -33,6 +52,13 @@ int main(int argc, char** argv) {
     build->add_option("output", output, "The folder that the game loads")->required();
     build->add_option("--step", onlyStep, "Only this step, such as art");
 
+    std::vector<std::string> complete;
+    std::vector<std::string> listed;
+    CLI::App* texts = commandLine.add_subcommand("texts", "Check the texts, and count what each language lacks");
+    texts->add_option("content", source, "The content folder")->required()->check(CLI::ExistingDirectory);
+    texts->add_option("--complete", complete, "Languages that may lack no text, such as kr jp");
+    texts->add_option("--keys", listed, "Languages whose missing keys to list");
+
     CLI::App* preview = commandLine.add_subcommand("preview", "Draw sprites on a labelled sheet");
     preview->add_option("art", source, "A file or atlas folder of content/art")->required()->check(CLI::ExistingPath);
     preview->add_option("png", output, "The sheet to write")->required();
@@ -42,6 +68,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
     try {
         if (*build) return Pack(source, output, onlyStep);
+        if (*texts) return ReportTexts(source, complete, listed);
         pack::WritePreview(source, prefix, cellSize, output);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

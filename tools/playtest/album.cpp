@@ -41,14 +41,19 @@ void Album::Add(const std::string& name, const tools::ContactSheet& sheet) {
 
 base::Json Album::Close() {
     if (_sheet.Count() > 0) SaveSheet();
-    return base::Json::Object{
-        {"pictures", _pictureCount}, {"popup_types", _popupTypes.size()}, {"clipped_texts", _clippedTexts.size()}};
+    return base::Json::Object{{"pictures", _pictureCount},
+                              {"popup_types", _popupTypes.size()},
+                              {"clipped_texts", _clippedTexts.size()},
+                              {"missing_glyphs", _missingGlyphs.size()}};
 }
 
 void Album::Inspect(const std::string& name) {
     for (std::string& type : OpenPopupTypes()) _popupTypes.insert(std::move(type));
     for (const std::string& text : ClippedTexts()) {
         if (_clippedTexts.insert(text).second) fmt::print(stderr, "clipped in {}: {}\n", name, text);
+    }
+    for (const std::string& text : TextsMissingGlyphs()) {
+        if (_missingGlyphs.insert(text).second) fmt::print(stderr, "missing glyph in {}: {}\n", name, text);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     /// Saves a sheet that the caller has filled.
     void Add(const std::string& name, const tools::ContactSheet& sheet);
 
-    /// Writes the last contact sheet, and returns the counts of pictures, popup types and clipped texts.
+    /// Writes the last contact sheet, and returns the counts of pictures, popup types, clipped texts and texts with a
+    /// missing glyph.
     base::Json Close();
 
 private:
@@ -41,6 +42,7 @@ private:
     int _pictureCount = 0;
     std::set<std::string> _popupTypes;
     std::set<std::string> _clippedTexts;
+    std::set<std::string> _missingGlyphs;
 };
 
 /// A sheet of the game's screen, taken `frames` times with `wait` called in between.

@@ -7,6 +7,8 @@
 #include <bit>
 
 #include "game/battle/in_game_manager.h"
+#include "game/battle/session/battle_mode_base.h"
+#include "game/battle/units/acter.h"
 #include "game/battle/units/character.h"
 #include "game/battle/units/dome.h"
 #include "game/battle/waves/enemy_spawn_manager.h"
@@ -80,6 +82,9 @@ void BattleBot::OnEndGame(bool isWin) {
     _result.seconds = battle->BattleElapsedGameSeconds();
     _result.kills = InGameData::Inst()->KillCount;
     _result.domePercent = battle->Dome()->HpPercent();
+    for (const Ref<Acter>& unit : battle->BattleMode()->Towers()) {
+        if (unit->TowerType() != eTowerType::DOME) _result.damage.emplace_back(unit->TowerType(), unit->TotalDamage);
+    }
     // The hero's first card is given, not picked.
     _result.cards = static_cast<int>(battle->AllAbilities().size()) - 1;
 }

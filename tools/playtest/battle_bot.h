@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
+#include "game/gamedata/battle_enums.h"
 
 namespace playtest {
 
@@ -23,6 +25,8 @@ public:
         int domePercent = 0;
         /// Of everything that moved, frame by frame. Two runs with the same digest went the same way.
         uint64_t digest = 0;
+        /// What each unit but the dome did in all, as the result's report lists it.
+        std::vector<std::pair<game::eTowerType, double>> damage;
     };
 
     explicit BattleBot(Driver& driver) : _driver(driver) {}

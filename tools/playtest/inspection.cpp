@@ -132,11 +132,25 @@ std::string DescribeTree(Ref<Node> node) {
 std::vector<std::string> ClippedTexts() {
     std::vector<std::string> clipped;
     for (const Ref<Text>& text : engine::FindObjectsOfType<Text>()) {
-        if (text->IsActiveAndEnabled() && (text->IsClipped() || text->HasMissingGlyphs())) {
+        if (text->IsActiveAndEnabled() && text->IsClipped()) {
             clipped.push_back(fmt::format("{} \"{}\"", text->GetNode()->Path(), text->GetText()));
         }
     }
     return clipped;
+}
+
+std::vector<std::string> TextsMissingGlyphs() {
+    std::vector<std::string> found;
+    for (const Ref<Text>& text : engine::FindObjectsOfType<Text>()) {
+        if (!text->IsActiveAndEnabled()) continue;
+        const std::u32string missing = text->MissingGlyphs();
+        if (missing.empty()) continue;
+        std::vector<std::string> codes;
+        for (const char32_t code : missing) codes.push_back(fmt::format("U+{:04X}", static_cast<uint32_t>(code)));
+        found.push_back(
+            fmt::format("{} \"{}\" lacks {}", text->GetNode()->Path(), text->GetText(), fmt::join(codes, " ")));
+    }
+    return found;
 }
 
 std::vector<std::string> OpenPopupTypes() {

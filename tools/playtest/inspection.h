@@ -31,8 +31,10 @@ std::string TextOf(engine::Ref<engine::Node> node);
 /// The active nodes on and below it as an indented list, with their texts and what can be tapped.
 std::string DescribeTree(engine::Ref<engine::Node> node);
 
-/// The place and wording of each text on the screen that does not fit its box or lacks a glyph.
+/// The place and wording of each text on the screen that does not fit its box.
 std::vector<std::string> ClippedTexts();
+/// The same of each text on the screen with a character that no face of the font has, followed by those characters.
+std::vector<std::string> TextsMissingGlyphs();
 std::vector<std::string> OpenPopupTypes();
 
 }  // namespace playtest

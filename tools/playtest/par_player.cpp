@@ -9,6 +9,7 @@
 #include "game/gamedata/stage_manager.h"
 #include "game/helpers/facade.h"
 #include "game/save/pd_manager.h"
+#include "game/save/player_chip.h"
 #include "game/save/player_dome.h"
 #include "game/save/player_equipment.h"
 #include "game/save/player_tower.h"
@@ -42,6 +43,21 @@ void WearTheBest(PlayerEquipment& equipment) {
     }
 }
 
+/// A chip that beats the one of its stat, or that fits an empty place, goes on.
+void WearTheBestChips(PlayerChip& chips) {
+    for (const auto& item : SharedList<ItemDataChip>(chips.Items)) {
+        if (!chips.IsUpgradeAvailable(*item)) continue;
+        int place = chips.FindLowerSameStatSlot(*item, ChipSlotData::kNoSlot);
+        const ChipSlotData* slots = chips.GetSlots(item->EquipmentType());
+        for (int k = 0;
+             place == ChipSlotData::kNoSlot && k < std::min<int>(slots->UnlockedSlotCount, std::ssize(slots->Equipped));
+             ++k) {
+            if (slots->Equipped[k] == 0) place = k;
+        }
+        if (place != ChipSlotData::kNoSlot) chips.EquipItem(item->Uid, place);
+    }
+}
+
 /// One level of everything in turn, so that the gold is shared. False when nothing could be afforded.
 bool BuyOneRound(PlayerData& save) {
     bool hasBought = save.Trait->CanLevelUp() && save.Trait->TryLevelUp();
@@ -63,8 +79,13 @@ void DevelopPlayerFor(Driver& driver, eStageType type, int stage) {
     }
     WinStages(driver, type, stage - 1);
 
+    SpendOnUpgrades();
+}
+
+void SpendOnUpgrades() {
     PlayerData& save = PDManager::Data();
     WearTheBest(*save.Equipment);
+    WearTheBestChips(*save.Chip);
     while (BuyOneRound(save)) continue;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
@@ -20,6 +21,8 @@ using engine::Node;
 using engine::Ref;
 
 constexpr double kDragSeconds = 0.3;
+constexpr double kDoubleTapSeconds = 0.1;
+constexpr int kSettleFrames = 120;
 
 const std::map<std::string, EditKey> kEditKeys = {{"backspace", EditKey::Backspace},
                                                   {"delete", EditKey::Delete},
@@ -44,9 +47,30 @@ void Hold(Driver& driver, const Words& words) {
     finger.Hold(finger.Aim(words[0]), words.Seconds(1));
 }
 
+// Two taps on one spot, a tenth of a second apart, as a quick thumb gives them. The second lands wherever the first
+// left things.
+void DoubleTap(Driver& driver, const Words& words) {
+    Finger finger(driver);
+    // Aimed once the element has come to rest, as a popup that still springs in would move it from under the thumb.
+    base::Vec2 point = finger.Aim(words[0]);
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        driver.Step();
+        const base::Vec2 now = finger.Aim(words[0]);
+        if (now == std::exchange(point, now)) break;
+    }
+    finger.TapAt(point);
+    driver.Wait(kDoubleTapSeconds);
+    finger.TapAt(point);
+}
+
 void Drag(Driver& driver, const Words& words) {
     Finger finger(driver);
     finger.Drag(finger.Aim(words[0]), {words.Number(1), words.Number(2)}, words.Seconds(3, kDragSeconds));
+}
+
+void DragAt(Driver& driver, const Words& words) {
+    Finger(driver).Drag({words.Number(0), words.Number(1)}, {words.Number(2), words.Number(3)},
+                        words.Seconds(4, kDragSeconds));
 }
 
 void Wheel(Driver& driver, const Words& words) {
@@ -114,8 +138,10 @@ const ScriptStep kSteps[] = {
      [](Driver& driver, const Words& words) { Finger(driver).Tap(words[0]); }},
     {"tap-at X Y", "Taps a point of the canvas, counted from the bottom left",
      [](Driver& driver, const Words& words) { Finger(driver).TapAt({words.Number(0), words.Number(1)}); }},
+    {"double-tap ELEMENT", "Taps it twice, 0.1 s apart, on the same spot", DoubleTap},
     {"hold ELEMENT TIME", "Presses it for that long", Hold},
     {"drag ELEMENT RIGHT UP [TIME]", "Drags from it by so many canvas units", Drag},
+    {"drag-at X Y RIGHT UP [TIME]", "Drags from a point of the canvas, counted from the bottom left", DragAt},
     {"wheel ELEMENT NOTCHES", "Turns the wheel over it; negative scrolls down", Wheel},
     {"back", "Presses the back key", [](Driver& driver, const Words&) { Finger(driver).PressBack(); }},
     {"type TEXT", "Types into the field that has the keyboard", Type},

@@ -65,7 +65,9 @@ base::Json Show(const Arguments& arguments) {
     ShowOne(name, arguments);
     const std::vector<std::string> clipped = ClippedTexts();
     for (const std::string& text : clipped) fmt::print(stderr, "clipped: {}\n", text);
-    return base::Json::Object{{"templates", 1}, {"clipped_texts", clipped.size()}};
+    const std::vector<std::string> missing = TextsMissingGlyphs();
+    for (const std::string& text : missing) fmt::print(stderr, "missing glyph: {}\n", text);
+    return base::Json::Object{{"templates", 1}, {"clipped_texts", clipped.size()}, {"missing_glyphs", missing.size()}};
 }
 
 const Verb kShow{"show",

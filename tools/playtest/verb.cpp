@@ -59,6 +59,12 @@ double ParseNumber(std::string_view text) {
 
 platform::SystemLanguage ParseLanguage(std::string_view code) {
     using platform::SystemLanguage;
+    // The game's own codes of the languages that are no locale's.
+    constexpr std::pair<std::string_view, SystemLanguage> kGameCodes[] = {
+        {"kr", SystemLanguage::Korean}, {"jp", SystemLanguage::Japanese}, {"cn_t", SystemLanguage::ChineseTraditional}};
+    for (const auto& [game, language] : kGameCodes) {
+        if (code == game) return language;
+    }
     std::string locale(code);
     std::replace(locale.begin(), locale.end(), '-', '_');
     const SystemLanguage language =

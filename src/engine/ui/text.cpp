@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/font.h"
 
 namespace engine {
 namespace {
@@ -133,10 +134,14 @@ const TextLayout& Text::GetLayout() {
     return _layout;
 }
 
-bool Text::HasMissingGlyphs() {
-    const std::vector<PlacedCharacter>& characters = GetLayout().characters;
-    return std::any_of(characters.begin(), characters.end(),
-                       [](const auto& placed) { return placed.glyph.IsMissing(); });
+std::u32string Text::MissingGlyphs() const {
+    std::u32string missing;
+    for (const StyledCharacter& character : _parsed.characters) {
+        // Breaks and tabs are laid out, not drawn.
+        if (character.code < U' ' || missing.find(character.code) != std::u32string::npos) continue;
+        if (Font::Get().Find(character.code).IsMissing()) missing += character.code;
+    }
+    return missing;
 }
 
 std::vector<Text::Link> Text::Links() {

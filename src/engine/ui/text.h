@@ -70,7 +70,8 @@ public:
 
     /// Whether it had to be cut short even at its smallest size.
     bool IsClipped() { return GetLayout().clipped; }
-    bool HasMissingGlyphs();
+    /// The characters of the whole text that no face of the font can draw, each once, in their order.
+    std::u32string MissingGlyphs() const;
     /// Positions in it count from the bottom left of TextArea().
     const TextLayout& GetLayout();
     /// The rectangle without its padding.

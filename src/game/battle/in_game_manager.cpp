@@ -29,6 +29,7 @@
 #include "game/gamedata/stage.h"
 #include "game/helpers/facade.h"
 #include "game/helpers/pool_names.h"
+#include "game/projectiles/towers/tower4_missiles.h"
 #include "game/save/mission_condition_manager.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_content.h"
@@ -134,6 +135,7 @@ void InGameManager::ResetBattleState() {
     Character::IsInputBlocked = false;
     MarkBattleStartTime();
     TowerAbilities().clear();
+    Missile_Tower4::ResetTargetedEnemies();
 }
 
 void InGameManager::StartGame(std::shared_ptr<const TStage> stage) {

@@ -46,10 +46,9 @@ bool LanguageManager::InitLanguage() {
         framework::kiv::LogError("InitLanguage:: invalid language.");
         return false;
     }
-    if (std::exchange(language, *stored) != *stored) {
-        engine::Font::Get().SetHanVariant(HanVariantOf(language));
-        engine::TextKeys::Get().NotifyLanguageChanged();
-    }
+    // The font outlives the manager, so it follows the language even where the language has not changed.
+    engine::Font::Get().SetHanVariant(HanVariantOf(*stored));
+    if (std::exchange(language, *stored) != *stored) engine::TextKeys::Get().NotifyLanguageChanged();
     framework::kiv::LogColor("InitLanguage:: Initialized successfully.");
     _isInitialized = true;
     return true;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/font.h"
 #include "game/gamedata/language_manager.h"
 #include "game/support/game_data_test.h"
 #include "support/log_capture.h"
@@ -39,6 +40,27 @@ TEST_F(LocalizeTest, ShowsTheKeyWhereThereIsNoTextAndNeverAnotherLanguage) {
         EXPECT_EQ(Localize("hello"), "hello");
         EXPECT_NE(Localize("UI_HOUR"), "UI_HOUR") << "the packer fills every language";
     }
+}
+
+TEST_F(LocalizeTest, HanCharactersTakeTheFormsOfTheLanguage) {
+    const auto faceOf = [&](eLanguage language) {
+        _languages->ChangeLanguage(language);
+        return engine::Font::Get().Find(U'骨').face;
+    };
+    const uint8_t korean = faceOf(eLanguage::kr), chinese = faceOf(eLanguage::cn_t), japanese = faceOf(eLanguage::jp);
+    EXPECT_NE(korean, chinese);
+    EXPECT_NE(chinese, japanese);
+    EXPECT_NE(japanese, korean);
+    EXPECT_EQ(faceOf(eLanguage::ru), japanese) << "a language without Han characters keeps the usual forms";
+    EXPECT_EQ(faceOf(eLanguage::kr), korean);
+
+    // A new start of the game finds the stored language, and the font follows it although nothing changed.
+    faceOf(eLanguage::cn_t);
+    _languages->Dispose();
+    engine::Font::Get().SetHanVariant(engine::HanVariant::Korean);
+    _languages = LanguageManager::Inst();
+    _languages->Initialize();
+    EXPECT_EQ(engine::Font::Get().Find(U'骨').face, chinese);
 }
 
 TEST_F(LocalizeTest, ATextThatWantsMoreArgumentsIsLoggedAndShownAsItIs) {

@@ -112,5 +112,56 @@ TEST_F(Beams, LetGoOfAnEnemyThatTheyKilledSoItsNextLifeCanBeHeldAgain) {
     EXPECT_EQ(Lost(far), 0);
 }
 
+TEST_F(Beams, TickForTheirDurationStackingOnTheirEnemyUpToTheCap) {
+    // One second at a quarter: four ticks. The row's step is 0.2 and the two cards cap the factor at 1 + 0.5:
+    // 1.2 + 1.4 + 1.5 + 1.5 = 5.6 plain hits.
+    Card(ATK_DURATION, 1 - Hero()->Item(ATK_DURATION));
+    Card(DAMAGE_INTERVAL, 0.25 - Hero()->Item(DAMAGE_INTERVAL));
+    Card(T_1005_HIT_SAMETARGET_STACK_PCT, 100);
+    Card(T_1005_ADD_DAMAGE_STACK_LIMIT, 50);
+    const Ref<Enemy> enemy = Post({0, 2});
+    Fire<Missile_Tower4>(Missile_Tower4::kTemplate, enemy->Position(), kUpward, enemy)
+        ->FireLaser(Vec2{0, -3}, base::kUp, /*isFirst=*/false, 0.f);
+    AwaitNone(Missile_Tower4::kTemplate);
+    EXPECT_NEAR(Hits(enemy, Missile_Tower4::kTemplate), 1.2 + 1.4 + 1.5 + 1.5, kTolerance);
+}
+
+TEST_F(Beams, KeepTheirEnemyWhenTheNoticeOfAnEarlierKillComesLate) {
+    Card(ATK_DURATION, 3 - Hero()->Item(ATK_DURATION));
+    Card(DAMAGE_INTERVAL, 0.25 - Hero()->Item(DAMAGE_INTERVAL));
+    const Ref<Enemy> nearTheHero = Post(Hero()->Position() + Vec2(0, 1));
+    const Ref<Enemy> held = Post({0, 3});
+    // Stands in for a boss, whose kill is told only when its death animation ends.
+    const Ref<Enemy> fallen = Post({1, 3}, 1);
+    const auto beam = Fire<Missile_Tower4>(Missile_Tower4::kTemplate, held->Position(), kUpward, held);
+    beam->FireLaser(Vec2{0, -3}, base::kUp, /*isFirst=*/false, 0.f);
+    RunFor(0.3);
+    Strike(fallen, 10);
+    beam->Kill(fallen);
+
+    const double before = Lost(held);
+    RunFor(1);
+    EXPECT_GT(Lost(held), before);
+    EXPECT_EQ(Lost(nearTheHero), 0) << "the beam let go of its own enemy";
+}
+
+TEST_F(Beams, AShotOfTheTowerLeavesOtherBeamsTheirEnemies) {
+    const Ref<Acter> tower = PlaceTower(eTowerType::TOWER4);
+    Grant(tower, T_1005_HIT_REFLECT_COUNT_ADD, 2);
+    const Vec2 base = tower->Position();
+    const Ref<Enemy> nearest = Post(base + Vec2(0, 1));
+    const Ref<Enemy> heldByAnother = Post(base + Vec2(0.5f, 1.5f));
+    Post(base + Vec2(-0.5f, 1.5f));
+    // The hero's beam stands in for one that the third or tenth tower sends.
+    Fire<Missile_Tower4>(Missile_Tower4::kTemplate, heldByAnother->Position(), kUpward, heldByAnother)
+        ->FireLaser(Vec2{0, -3}, base::kUp, /*isFirst=*/false, 0.f);
+
+    // The main beam takes the nearest, and its branches only the one enemy that nobody holds.
+    AwaitOne(Missile_Tower4_2::kTemplate);
+    EXPECT_EQ(Count(Missile_Tower4_2::kTemplate), 1);
+    RunFor(0.3);
+    EXPECT_GT(Lost(nearest), 0);
+}
+
 }  // namespace
 }  // namespace game

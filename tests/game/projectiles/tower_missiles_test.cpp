@@ -267,7 +267,10 @@ TEST_F(Wells, GrowInEqualStepsAndEndOnceAtTheEdge) {
     Card(T_1012_GRAVITY_EXTEND_PCT, 25);
     Card(T_1012_BLACKHOLE_COUNT, 1);
     const Ref<MissileBase> well = Fire("Tower11_Missile", {0, 2.5f});
-    RunFor(1.2);
+    RunFor(0.7);
+    // A card taken in flight is for the next well.
+    Card(T_1012_GRAVITY_EXTEND_PCT, 25);
+    RunFor(0.5);
     EXPECT_FLOAT_EQ(RadiusOf(well->GetNode()), 1.5f * Arg("Tower11_Missile", TOWER11_DETECT_RANGE));
 
     AwaitOne("Tower11_Missile_1");

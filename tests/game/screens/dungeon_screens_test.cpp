@@ -60,15 +60,15 @@ protected:
 
 TEST_F(Dungeons, TheGearDungeonOpensOnItsHighestStageThatTheLevelAllows) {
     Data().Stage->EquipDungeonClearedStage = 5;
-    // Stage n asks for level 4 + 2n, so at level 9 only stages 1 and 2 are open.
-    Data().Info->UserLevel = 9;
-    EXPECT_EQ(PopupDungeonInfo::GetInitialStageId(eStageType::EQUIP_DUNGEON), 2);
-    EXPECT_EQ(PopupDungeonInfo::BuildLockMessage(eStageType::EQUIP_DUNGEON, 3), "Unlocks at level 10.");
-    EXPECT_EQ(PopupDungeonInfo::BuildLockMessage(eStageType::EQUIP_DUNGEON, 2), "");
+    // Stage n asks for level 4 + n, so at level 7 only stages 1 to 3 are open.
+    Data().Info->UserLevel = 7;
+    EXPECT_EQ(PopupDungeonInfo::GetInitialStageId(eStageType::EQUIP_DUNGEON), 3);
+    EXPECT_EQ(PopupDungeonInfo::BuildLockMessage(eStageType::EQUIP_DUNGEON, 4), "Unlocks at level 8.");
+    EXPECT_EQ(PopupDungeonInfo::BuildLockMessage(eStageType::EQUIP_DUNGEON, 3), "");
 
     const auto popup = PopupManager::Show(ePopupType::DUNGEON_INFO).As<PopupDungeonInfo>();
     popup->Show(eStageType::EQUIP_DUNGEON);
-    EXPECT_EQ(popup->StageId(), 2);
+    EXPECT_EQ(popup->StageId(), 3);
     popup->OnClickNextStage();
     EXPECT_TRUE(popup->IsLocked());
     const int64_t keys = Held(eItem::DUNGEON_KEY_EQUIPMENT);

@@ -71,6 +71,16 @@ void Checker::Text(Blame blame, std::string_view key, int arguments) {
     That(wanted <= arguments, blame, "the text {} uses {} values, but gets {}", key, wanted, arguments);
 }
 
+void Checker::StatValueText(Blame blame, game::eStat stat, int arguments) {
+    if (stat == game::eStat::NONE) return;
+    const std::string key = "STATTYPE_" + base::EnumName(stat);
+    Text(blame, key, arguments);
+    const auto found = _data.texts.find(key);
+    if (found == _data.texts.end()) return;
+    That(CountArguments(*found->second.text.en).value_or(0) > 0, blame,
+         "the text {} is shown with its value, but has no place for it", key);
+}
+
 void Checker::StatText(Blame blame, game::eStat stat) {
     if (stat == game::eStat::NONE) return;
     Text(blame, "STATTYPE_" + base::EnumName(stat));

@@ -83,6 +83,8 @@ public:
     void Text(Blame blame, std::string_view key, int arguments = 0);
     /// The name and, where it has one, the sentence of a stat that a screen shows.
     void StatText(Blame blame, game::eStat stat);
+    /// The text of a stat that a screen shows with its values in place: it has a place for one at least.
+    void StatValueText(Blame blame, game::eStat stat, int arguments);
     /// The row of an item that is named in a text cell, or null after a report.
     const game::TItem* Item(Blame blame, std::string_view name);
     void Sprite(Blame blame, std::string_view name);

@@ -1,8 +1,10 @@
 // A text file has the column "key" and one for each language that it holds, so translations can live in files of their
 // own beside the English ones.
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "base/format.h"
 #include "base/record.h"
@@ -16,6 +18,30 @@ using game::eLanguage;
 using Texts = std::map<std::string, CompiledText, std::less<>>;
 
 constexpr int kMostArguments = 10;
+
+/// What a translation has to keep of the English text: each placeholder as written, with its format, and the marks
+/// that the caller colours. Line breaks are free, since a language may need more or fewer lines.
+std::multiset<std::string> MarksOf(std::string_view text) {
+    std::multiset<std::string> marks;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("{{") || rest.starts_with("}}")) {
+            ++at;
+        } else if (rest.starts_with('{')) {
+            const size_t end = rest.find('}');
+            marks.emplace(rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1));
+            if (end != std::string_view::npos) at += end;
+        } else if (rest.starts_with("<<") || rest.starts_with(">>")) {
+            marks.emplace(rest.substr(0, 2));
+            ++at;
+        }
+    }
+    return marks;
+}
+
+std::string Listed(const std::multiset<std::string>& marks) {
+    return marks.empty() ? "none" : fmt::format("{}", fmt::join(marks, " "));
+}
 
 std::vector<eLanguage> Languages() {
     std::vector<eLanguage> languages = base::EnumValues<eLanguage>();
@@ -46,8 +72,10 @@ void AddText(Texts& texts, const CsvFile& file, const CsvFile::Row& row, eLangua
     if (found == texts.end()) throw origin.Fault("key", key + " has no English text");
     game::SpecLocalize& entry = found->second.text;
     if (entry.In(language)) throw origin.Fault(column, key + " is translated twice");
-    if (CountArguments(text) != CountArguments(*entry.en)) {
-        throw origin.Fault(column, "the placeholders differ from those of the English text");
+    if (const auto marks = MarksOf(text), english = MarksOf(*entry.en); marks != english) {
+        throw origin.Fault(column,
+                           fmt::format("the placeholders differ from those of the English text: {} where it has {}",
+                                       Listed(marks), Listed(english)));
     }
     entry.In(language) = text;
 }

@@ -75,7 +75,11 @@ DataSources::Groups ReadFolder(Context& context, const fs::path& folder) {
 DataSources DataSources::Read(Context& context) {
     return {.tables = ReadFolder(context, context.Source() / "tables"),
             .stages = ReadFolder(context, context.Source() / "stages"),
-            .texts = ReadFolder(context, context.Source() / "texts")};
+            .texts = ReadTexts(context)};
+}
+
+DataSources::Groups DataSources::ReadTexts(Context& context) {
+    return ReadFolder(context, context.Source() / "texts");
 }
 
 }  // namespace pack

@@ -19,6 +19,8 @@ struct DataSources {
 
     /// Reports a file that cannot be read or a script that fails, and goes on without it.
     static DataSources Read(Context& context);
+    /// Only the texts, which need none of the tables.
+    static Groups ReadTexts(Context& context);
 };
 
 }  // namespace pack

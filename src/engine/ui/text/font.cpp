@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -72,8 +73,8 @@ Font& Font::Get() {
 }
 
 void Font::SetHanVariant(HanVariant variant) {
-    _faces->fallback = kFirstFallbackFace + static_cast<uint8_t>(variant);
-    _faces->known.clear();
+    const uint8_t fallback = kFirstFallbackFace + static_cast<uint8_t>(variant);
+    if (std::exchange(_faces->fallback, fallback) != fallback) _faces->known.clear();
 }
 
 Glyph Font::Find(char32_t character) {

@@ -201,8 +201,8 @@ void Tower4::ExecuteAttack() {
 void Tower4::MissileFire() {
     // The beam's first tick may kill, which clears the tower's target.
     const Ref<Enemy> mainTarget = _targetEnemy;
+    // The enemies that beams hold stay held: other towers' beams and this tower's side beams may still be on them.
     const int token = BeginActivePhase();
-    Missile_Tower4::ResetTargetedEnemies();
 
     const Ref<Missile_Tower4> beam = SpawnBeam(this, mainTarget, GunRotation());
     beam->AttackToken = token;

@@ -194,7 +194,10 @@ std::vector<std::string> PopupTowerInfo::GetStatValues() const {
 
 void PopupTowerInfo::OnClickUpgrade() {
     const std::vector<std::string> oldValues = GetStatValues();
-    if (data->IsUnlocked() && data->TryLevelUp()) ShowLevelUp(oldValues);
+    if (_upgradeGuard.IsReady() && data->IsUnlocked() && data->TryLevelUp()) {
+        _upgradeGuard.Used();
+        ShowLevelUp(oldValues);
+    }
     TutorialManager::Inst()->GenerateEvent(eTutorialEvent::TOWER_UPGRADE);
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/lobby/tap_guard.h"
 #include "game/shell/popups/popup_base.h"
 
 namespace engine {
@@ -90,6 +91,8 @@ private:
     std::vector<const TTowerLevelUp*> listData;
     /// Only while the view is redrawn after a level-up.
     int justUnlockedLevel = 0;
+    /// A double tap raises the tower one level, not two.
+    TapGuard _upgradeGuard;
 };
 
 }  // namespace game

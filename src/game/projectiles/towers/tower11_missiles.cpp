@@ -189,6 +189,10 @@ void Missile_Tower11::StartAbilities() {
     _basePullSpeed = _pullSpeed;
     _accumulatedExtend = _accumulatedPullRate = 0.f;
     _accumulatedDmgRate = 0;
+    _extendStep = static_cast<float>(_acter->GetStatRate(eStat::T_1012_GRAVITY_EXTEND_PCT));
+    _rampPullStep = static_cast<float>(_acter->GetStatRate(eStat::T_1012_GRAVITY_RAMP_PULL_PCT));
+    _rampDmgStep = _acter->GetStatRate(eStat::T_1012_GRAVITY_RAMP_DMG_PCT);
+    _lightningCount = _acter->StatCount(eStat::T_1012_GRAVITY_LIGHTNING_COUNT);
     _hasSpawnedEntrance = false;
     _entranceMissile = {};
 
@@ -211,21 +215,20 @@ engine::Routine Missile_Tower11::RepeatRoutine(float seconds, void (Missile_Towe
 }
 
 void Missile_Tower11::ExtendGravity() {
-    _accumulatedExtend += static_cast<float>(_acter->GetStatRate(eStat::T_1012_GRAVITY_EXTEND_PCT));
+    _accumulatedExtend += _extendStep;
     ApplyRange(_baseRange * (1 + _accumulatedExtend));
 }
 
 void Missile_Tower11::RampGravity() {
-    _accumulatedDmgRate += _acter->GetStatRate(eStat::T_1012_GRAVITY_RAMP_DMG_PCT);
-    _accumulatedPullRate += static_cast<float>(_acter->GetStatRate(eStat::T_1012_GRAVITY_RAMP_PULL_PCT));
+    _accumulatedDmgRate += _rampDmgStep;
+    _accumulatedPullRate += _rampPullStep;
     _pullSpeed = _basePullSpeed * (1 + _accumulatedPullRate);
 }
 
 void Missile_Tower11::FireLightning() {
-    const int count = _acter->StatCount(eStat::T_1012_GRAVITY_LIGHTNING_COUNT);
-    if (count < 1) return;
+    if (_lightningCount < 1) return;
     EnemyList nearest;
-    Spawner()->FindClosestEnemies(nearest, Position(), count, CanHitStealth(), true);
+    Spawner()->FindClosestEnemies(nearest, Position(), _lightningCount, CanHitStealth(), true);
     for (const auto& enemy : nearest) Launch(Missile_Tower10_3::kTemplate, Position(), enemy);
 }
 

@@ -93,6 +93,11 @@ private:
     float _accumulatedExtend = 0.f;
     float _accumulatedPullRate = 0.f;
     double _accumulatedDmgRate = 0;
+    /// Read when the well starts, so that a card taken in flight changes only the next well.
+    float _extendStep = 0.f;
+    float _rampPullStep = 0.f;
+    double _rampDmgStep = 0;
+    int _lightningCount = 0;
     bool _hasSpawnedEntrance = false;
     engine::SpawnRef<Missile_Tower11_3> _entranceMissile;
 };

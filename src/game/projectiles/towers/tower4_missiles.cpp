@@ -130,9 +130,10 @@ void TetherBeam::Init(Ref<Acter> acter, Ref<Enemy> target) {
     _smoothedEnd = Position();
 }
 
+// A boss dies only after its death animation, so its notice may come when this beam already holds another enemy.
 void TetherBeam::Kill(Ref<Enemy> enemy) {
-    std::erase(TargetedEnemies(), _target);
-    FollowMissileBase::Kill(enemy);
+    std::erase(TargetedEnemies(), enemy);
+    if (enemy == _target) FollowMissileBase::Kill(enemy);
 }
 
 EnemyList& TetherBeam::TargetedEnemies() {

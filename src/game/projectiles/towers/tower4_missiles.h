@@ -110,6 +110,7 @@ class Missile_Tower4 final : public TetherBeam {
 public:
     static constexpr std::string_view kTemplate = "Tower4_Missile";
 
+    /// At the start of a battle. Beams keep the list right while they live, so a shot leaves it alone.
     static void ResetTargetedEnemies() { TargetedEnemies().clear(); }
 
     void OnDisable() override;

@@ -87,7 +87,8 @@ void Missile_Tower9_1::Init(Ref<Acter> acter, Ref<Enemy> target) {
     isCopy = _canPulse = _echoSpawned = _firstPulseFired = _isEvolving = false;
 
     _moveState = eMovementState::Spawning;
-    _spawnIdleLeft = engine::Engine::Random().Range(_spawnIdleDurationRange.x, _spawnIdleDurationRange.y);
+    _spawnIdleTimer = 0.f;
+    _spawnIdleDuration = engine::Engine::Random().Range(_spawnIdleDurationRange.x, _spawnIdleDurationRange.y);
     _noTargetSinceTime.reset();
     _root->SetRotation(0.f);
     _spawnAnimator->SetTrigger("Start");
@@ -125,8 +126,8 @@ void Missile_Tower9_1::Approach() {
 void Missile_Tower9_1::UpdateMovement() {
     switch (_moveState) {
         case eMovementState::Spawning:
-            _spawnIdleLeft -= Time::DeltaTime();
-            if (_spawnIdleLeft <= 0) Approach();
+            _spawnIdleTimer += Time::DeltaTime();
+            if (_spawnIdleTimer >= _spawnIdleDuration) Approach();
             break;
         case eMovementState::Approaching:
             if (UpdateSwingPosition(0.f)) FireVolley();

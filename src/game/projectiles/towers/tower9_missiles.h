@@ -79,7 +79,8 @@ private:
     float _evo3SideAngle = 15.f;
 
     eMovementState _moveState = eMovementState::Spawning;
-    float _spawnIdleLeft = 0.f;
+    float _spawnIdleDuration = 0.f;
+    float _spawnIdleTimer = 0.f;
     float _swingTimer = 0.f;
     float _swingPhaseOffset = 0.f;
     float _fireTime = 0.f;

@@ -10,7 +10,7 @@
 #include "game/gamedata/localize.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_dome.h"
-#include "game/screens/skins/stat_text.h"
+#include "game/save/skin_convert_util.h"
 #include "game/shell/items/cell_item_modules.h"
 #include "game/shell/items/cell_item_view.h"
 #include "game/shell/popups/popup_gem_confirm.h"
@@ -60,8 +60,7 @@ void PopupDomeScienceUpgrade::UpdateView() {
     };
     std::string value = valueText(level);
     if (!isAtCap) value += " -> " + valueText(level + 1);
-    const base::FormatArg args[] = {value};
-    _txtDesc->SetText(StatTextWithValue(stat, args, value));
+    TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat), value);
 
     _cost->GetNode()->SetActive(!isAtCap);
     if (!isAtCap) {

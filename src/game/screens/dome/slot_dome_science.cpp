@@ -8,7 +8,7 @@
 #include "game/gamedata/localize.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_dome.h"
-#include "game/screens/skins/stat_text.h"
+#include "game/save/skin_convert_util.h"
 
 namespace game {
 
@@ -36,8 +36,7 @@ void SlotDomeScience::SetData(int scienceId) {
     // A locked science is at level 0, and shows its value as nothing yet.
     const std::string value = StatHelper::GetValueForDisplay(stat, PlayerDome::GetScienceStatValue(scienceId, level),
                                                              /*isAddSuffix=*/true, /*isAddPrefix=*/true);
-    const base::FormatArg args[] = {value};
-    _txtDesc->SetText(StatTextWithValue(stat, args, value));
+    TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat), value);
     // The dome level that unlocks it, not its own.
     _txtLevel->SetText(base::Format("Lv.{0}", PlayerDome::GetScienceNeedLevel(scienceId)));
     _goLocked->SetActive(!isUnlocked);

@@ -15,7 +15,6 @@
 #include "game/save/pd_manager.h"
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"
-#include "game/screens/skins/stat_text.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/widgets/dynamic_scroller.h"
 
@@ -68,9 +67,7 @@ void SlotSkinEffect::SetData(eSkinCategory category, int skinId) {
     } else if (category == eSkinCategory::CHARACTER) {
         // The hero's ability is a whole number.
         const int value = _values.empty() ? 0 : static_cast<int>(_values.front());
-        const base::FormatArg args[] = {value};
-        _txtDesc->SetText(StatTextWithValue(
-            stat, args, StatHelper::GetValueForDisplay(stat, value, /*isAddSuffix=*/true, /*isAddPrefix=*/true)));
+        TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat), value);
     } else {
         TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat), false, Color{},
                      SkinConvertUtil::ToLocalizeArgs(_values));

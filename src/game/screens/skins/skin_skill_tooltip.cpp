@@ -5,12 +5,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
-#include "game/battle/stats/stat_helper.h"
 #include "game/battle/stats/stat_id.h"
+#include "game/gamedata/language_manager.h"
 #include "game/gamedata/localize.h"
 #include "game/save/player_skin.h"
 #include "game/save/skin_convert_util.h"
-#include "game/screens/skins/stat_text.h"
 
 namespace game {
 
@@ -39,12 +38,12 @@ void SkinSkillToolTip::Show(eSkinCategory category, int skinId) {
     }
     _txtTitle->SetText(Localize(SkinConvertUtil::GetSkillNameKey(category, skinId)));
     if (category == eSkinCategory::CORE) {
+        // A text bound for an earlier skin would come back with a change of language.
+        LanguageManager::Inst()->RemoveTextLocalizeInfo(_txtDesc);
         _txtDesc->SetText(SkinConvertUtil::BuildCoreSkillDesc(skinId));
     } else {
-        const auto args = SkinConvertUtil::ToLocalizeArgs(_values);
-        const double value = _values.empty() ? 0 : _values.front();
-        _txtDesc->SetText(StatTextWithValue(
-            stat, args, StatHelper::GetValueForDisplay(stat, value, /*isAddSuffix=*/true, /*isAddPrefix=*/true)));
+        TextLocalize(_txtDesc, SkinConvertUtil::GetSkillDescKey(stat), false, Color{},
+                     SkinConvertUtil::ToLocalizeArgs(_values));
     }
     UpdateIcon(category, skinId);
     UpdateStars(category, skinId);

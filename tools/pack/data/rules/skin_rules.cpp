@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/battle/stats/stat_helper.h"
 #include "game/gamedata/rows/dome_rows.h"
 #include "game/gamedata/rows/item_rows.h"
 #include "game/gamedata/rows/skin_rows.h"
@@ -39,11 +40,26 @@ void CheckCollection(Checker& check, SpecData<int, Skin> skins, SpecData<int, Le
     }
 }
 
+/// The effect screens and the skill tooltip write an ability as its stat's text with the values bound into it: a hero
+/// skin's one value, or a dome skill's values from its main stat on.
+void CheckAbilityTexts(Checker& check) {
+    for (const TCharacterSkinLevel& level : check.TCharacterSkinLevel().All())
+        check.StatValueText({level, "abilityStatId"}, level.abilityStatId, 1);
+    for (const TDomeSkinLevel& level : check.TDomeSkinLevel().All()) {
+        const auto& stats = level.abilityStatId;
+        auto main = std::ranges::find_if(stats, StatHelper::IsDomeSkinSkillKey);
+        if (main == stats.end()) main = std::ranges::find_if(stats, [](eStat stat) { return stat != eStat::NONE; });
+        if (main == stats.end()) continue;
+        check.StatValueText({level, "abilityStatId"}, *main, static_cast<int>(stats.end() - main));
+    }
+}
+
 void CheckSkins(Checker& check) {
     CheckCollection(check, check.TCharacterSkin(), check.TCharacterSkinLevel(), eItemMainType::CHARACTER_SKIN);
     CheckCollection(check, check.TWeaponSkin(), check.TWeaponSkinLevel(), eItemMainType::WEAPON_SKIN);
     CheckCollection(check, check.TCoreSkin(), check.TCoreSkinLevel(), eItemMainType::CORE_SKIN);
     CheckCollection(check, check.TDomeSkin(), check.TDomeSkinLevel(), eItemMainType::DOME_SKIN);
+    CheckAbilityTexts(check);
 }
 
 void CheckDome(Checker& check) {
@@ -55,7 +71,8 @@ void CheckDome(Checker& check) {
     }
 
     for (const TDomeScience& science : check.TDomeScience().All()) {
-        check.StatText({science, "statType"}, science.statType);
+        // Shown with its value, sign and unit included, in place.
+        check.StatValueText({science, "statType"}, science.statType, 1);
         check.That(SpecExtension::GetMaxLevel(check.eDomeScienceLevel(), science.id) > 0, {science, "id"},
                    "eDomeScienceLevel has no rows for it");
     }

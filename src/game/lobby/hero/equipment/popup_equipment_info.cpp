@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/helpers/number_text.h"
 #include "game/battle/stats/stat_helper.h"
@@ -265,6 +266,8 @@ void PopupEquipmentInfo::UpdateUpgradeView() {
     txtCost1->SetText(haveNeed(eItem::GOLD, level ? level->gold : 0));
     txtCost2->SetText(haveNeed(scroll, level ? level->scroll : 0));
     btnUpgrade->SetState(Equipment().CanuLevelUp(_selectEquipmentType));
+    // The costs are centred as a pair, so a wider amount moves both at once, not a frame later.
+    if (goCurrencyLayout) goCurrencyLayout->GetComponent<engine::RectTransform>()->RebuildLayout();
 }
 
 void PopupEquipmentInfo::OnClickUpgrade() {

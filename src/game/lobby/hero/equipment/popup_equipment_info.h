@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/lobby/hero/equipment/tap_guard.h"
+#include "game/lobby/tap_guard.h"
 #include "game/shell/popups/popup_base.h"
 #include "game/shell/widgets/uc_tab.h"
 #include "game/social/leaderboard_profile.h"

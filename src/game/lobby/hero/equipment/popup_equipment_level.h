@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/async/event.h"
-#include "game/lobby/hero/equipment/tap_guard.h"
+#include "game/lobby/tap_guard.h"
 #include "game/shell/popups/popup_base.h"
 
 namespace engine {
