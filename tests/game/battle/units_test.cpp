@@ -43,8 +43,8 @@ protected:
 TEST_F(UnitsTest, TheHeroFollowsADragAndFiresStraightUpWhileHeld) {
     SetHeroFiring(true);
     DragBy(-270, 50);
-    // A quarter of the screen, less the first step, times 1.3, times the 4.825 that he may roam.
-    EXPECT_NEAR(Hero()->Position().x, -1.537f, 0.01f);
+    // A quarter of the screen, less the first step, times 1.3, times the 4.225 that he may roam.
+    EXPECT_NEAR(Hero()->Position().x, -1.346f, 0.01f);
 
     SpawnDummy({2, 1});
     EXPECT_EQ(AnglesOf("Hero_Missile"), std::vector{0});
@@ -53,7 +53,7 @@ TEST_F(UnitsTest, TheHeroFollowsADragAndFiresStraightUpWhileHeld) {
     EXPECT_GT(Hero()->TotalDamage, 0);
 
     DragBy(-500, 10);
-    EXPECT_NEAR(Hero()->Position().x, -2.4125f, 0.01f);
+    EXPECT_NEAR(Hero()->Position().x, -2.1125f, 0.01f);
 }
 
 TEST_F(UnitsTest, TheHeroIgnoresATremorAndABlockedFinger) {
