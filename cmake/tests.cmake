@@ -45,7 +45,7 @@ endforeach()
 add_test(NAME zoo.enemies COMMAND playtest zoo enemies)
 
 # Every translation keeps the placeholders of its English text, and a language that is done lacks no text.
-set(QS_COMPLETE_LANGUAGES)
+set(QS_COMPLETE_LANGUAGES kr cn_t jp ru)
 set(complete_languages)
 if(QS_COMPLETE_LANGUAGES)
     set(complete_languages --complete ${QS_COMPLETE_LANGUAGES})
@@ -55,6 +55,20 @@ add_test(NAME texts.translations COMMAND pack texts content ${complete_languages
 # A developed player has levels to collect in the lobby before the battle, which must not hold back its cards.
 add_test(NAME battle.developed_player COMMAND playtest battle --type shield --stage 2 --power par --seed 1)
 set_tests_properties(battle.developed_player PROPERTIES PASS_REGULAR_EXPRESSION "\"result\":\"win\"")
+
+# Random play from a new, a developing and a veteran save: no stall, crash or logged error.
+foreach(seed 1 3 6)
+    add_test(NAME monkey.seed${seed} COMMAND playtest monkey --seed ${seed} --frames 15000)
+    set_tests_properties(monkey.seed${seed} PROPERTIES TIMEOUT 600)
+endforeach()
+
+# The game killed at random moments starts again with every save that the server acknowledged.
+add_test(NAME save.killed COMMAND "${CMAKE_SOURCE_DIR}/tools/kill_test.sh" 5 "${CMAKE_BINARY_DIR}")
+set_tests_properties(save.killed PROPERTIES TIMEOUT 600)
+
+# A full disk, on a small one of the test's own. Skipped where no mount namespace can be made.
+add_test(NAME save.full_disk COMMAND "${CMAKE_SOURCE_DIR}/tests/scripts/save/full_disk.sh" $<TARGET_FILE:playtest>)
+set_tests_properties(save.full_disk PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 
 # A new player wins the first three stages of the campaign at the first try, with what the bot claims and upgrades.
 add_test(NAME campaign.first_stages COMMAND playtest campaign --until 3 --seed 1)

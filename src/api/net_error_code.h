@@ -12,6 +12,8 @@ inline constexpr std::string_view IDEMPOTENCY_IN_PROGRESS = "IDEMPOTENCY_IN_PROG
 inline constexpr std::string_view INTERNAL_ERROR = "INTERNAL_ERROR";
 inline constexpr std::string_view NOT_FOUND = "NOT_FOUND";
 inline constexpr std::string_view REQUEST_BODY_TOO_LARGE = "REQUEST_BODY_TOO_LARGE";
+/// The server's disk is full. Nothing of the call was stored, and what was stored before is kept.
+inline constexpr std::string_view STORAGE_FULL = "STORAGE_FULL";
 inline constexpr std::string_view TOO_MANY_REQUESTS = "TOO_MANY_REQUESTS";
 inline constexpr std::string_view UNAUTHORIZED = "UNAUTHORIZED";
 inline constexpr std::string_view VALIDATION_FAILED = "VALIDATION_FAILED";

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "local_server/operations.h"
 #include "platform/net/uri.h"
+#include "storage/document_database.h"
 
 namespace local_server {
 namespace {
@@ -35,6 +36,8 @@ public:
             return response;
         } catch (const Refusal& refusal) {
             return Refuse(refusal);
+        } catch (const storage::StorageFullError& error) {
+            return Refuse({HttpStatus::InsufficientStorage, Code::STORAGE_FULL, error.what()});
         } catch (const std::exception& error) {
             return Refuse({HttpStatus::InternalServerError, Code::INTERNAL_ERROR, error.what()});
         }

@@ -46,6 +46,7 @@ public:
 
 private:
     void Check(int status) const {
+        if ((status & 0xff) == SQLITE_FULL) throw StorageFullError(sqlite3_errmsg(_connection));
         if (status != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(_connection));
     }
 

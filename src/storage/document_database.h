@@ -22,6 +22,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The disk, or the file system, has no room for what was written. What was committed before is still there.
+class StorageFullError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 class DocumentDatabase {
 public:
     enum class Mode {

@@ -141,9 +141,10 @@ TEST(DataStep, RefusesBrokenContentAndSaysWhereAndWhy) {
         {"stages/ELITE.csv", "stage,enemies,count\n" + lastStage + ",404,5", "column enemies: TEnemy has no uid 404"},
         {"texts/extra.csv", "key,en\nUI_HOUR,hours", "UI_HOUR is already the key of"},
         {"texts/extra.csv", "key,en\nOOPS,{name}", "extra.csv:2: column en: a placeholder is malformed"},
-        {"texts/extra.de.csv", "key,de\nUI_TIME_MS,{0} Min.", "column de: the placeholders differ"},
-        {"texts/extra.de.csv", "key,de\nUI_TIME_MS,{1:00} Min. {0} s", "{0} {1:00} where it has {0} {1}"},
-        {"texts/extra.de.csv", "key,de\nTowerAbility_Desc_1000105,Pierce <<{0}\\nSchaden <<{1}%>>",
+        // The shipped texts may already be translated, so these bring their own English.
+        {"texts/extra.csv", "key,en,de\nOOPS,{0}m {1}s,{0} Min.", "column de: the placeholders differ"},
+        {"texts/extra.csv", "key,en,de\nOOPS,{0}m {1}s,{1:00} Min. {0} s", "{0} {1:00} where it has {0} {1}"},
+        {"texts/extra.csv", "key,en,de\nOOPS,Pierce <<{0}>>\\nDamage <<{1}%>>,Pierce <<{0}\\nSchaden <<{1}%>>",
          "<< << >> {0} {1} where it has << << >> >> {0} {1}"},
         {"texts/extra.kr.csv", "key,kr\nNO_SUCH_TEXT,없음", "NO_SUCH_TEXT has no English text"}};
     for (const auto& [file, text, message] : cases) EXPECT_THAT(ErrorsWith(file, text), Contains(HasSubstr(message)));

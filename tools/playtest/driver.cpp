@@ -31,8 +31,9 @@ const bool kWatchesTexts = engine::Engine::AddStartUpHook(
 
 }  // namespace
 
-Driver::Driver(app::AppOptions options, Album* album) : _options(std::move(options)), _album(album) {
-    _options.dataFolder = MakeDataFolder();
+Driver::Driver(app::AppOptions options, Album* album)
+    : _options(std::move(options)), _album(album), _ownsDataFolder(_options.dataFolder.empty()) {
+    if (_ownsDataFolder) _options.dataFolder = MakeDataFolder();
     _sink.emplace([this](base::LogLevel level, std::string_view message) { Note(level, message); });
 }
 
@@ -41,7 +42,7 @@ Driver::~Driver() {
     _sink.reset();
     for (const std::string& error : _unexpectedErrors) base::LogError(error);
     std::error_code ignored;
-    std::filesystem::remove_all(_options.dataFolder, ignored);
+    if (_ownsDataFolder) std::filesystem::remove_all(_options.dataFolder, ignored);
 }
 
 app::App& Driver::Game() {

@@ -21,7 +21,8 @@ public:
 /// that the game logs becomes a Failure at the end of that frame, unless it was allowed.
 class Driver {
 public:
-    /// Without an album, no pictures are drawn.
+    /// Without an album, no pictures are drawn. Without a data folder in the options, a new one is made, and removed at
+    /// the end; one that is given is kept.
     explicit Driver(app::AppOptions options, Album* album = nullptr);
     ~Driver();
 
@@ -58,6 +59,7 @@ private:
 
     app::AppOptions _options;
     Album* _album;
+    bool _ownsDataFolder;
     int64_t _frameCount = 0;
     std::vector<std::string> _log;
     std::vector<std::string> _allowedErrors;

@@ -68,6 +68,11 @@ void Drag(Driver& driver, const Words& words) {
     finger.Drag(finger.Aim(words[0]), {words.Number(1), words.Number(2)}, words.Seconds(3, kDragSeconds));
 }
 
+void DragAt(Driver& driver, const Words& words) {
+    Finger(driver).Drag({words.Number(0), words.Number(1)}, {words.Number(2), words.Number(3)},
+                        words.Seconds(4, kDragSeconds));
+}
+
 void Wheel(Driver& driver, const Words& words) {
     const base::Vec2 point = Finger(driver).Aim(words[0]);
     Input::Get().FeedPointerMove(point);
@@ -136,6 +141,7 @@ const ScriptStep kSteps[] = {
     {"double-tap ELEMENT", "Taps it twice, 0.1 s apart, on the same spot", DoubleTap},
     {"hold ELEMENT TIME", "Presses it for that long", Hold},
     {"drag ELEMENT RIGHT UP [TIME]", "Drags from it by so many canvas units", Drag},
+    {"drag-at X Y RIGHT UP [TIME]", "Drags from a point of the canvas, counted from the bottom left", DragAt},
     {"wheel ELEMENT NOTCHES", "Turns the wheel over it; negative scrolls down", Wheel},
     {"back", "Presses the back key", [](Driver& driver, const Words&) { Finger(driver).PressBack(); }},
     {"type TEXT", "Types into the field that has the keyboard", Type},

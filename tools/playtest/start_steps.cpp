@@ -78,6 +78,12 @@ const ScriptStep kSteps[] = {
     {"started", "Waits until the start-up, or a restart, has reached the lobby or the first battle",
      [](Driver& driver, const Words&) { AwaitStart(driver); }},
     {"skip-tutorials", "Unlocks what is due without announcing it, and marks every tutorial as seen", SkipTutorials},
+    {"forget-tutorial INDEX", "Forgets that a tutorial of TTutorial was seen, so that it plays when next due",
+     [](Driver& driver, const Words& words) {
+         AwaitPlayer(driver);
+         std::erase(PDManager::Data().Content->CompletedTutorials, words.Int(0));
+         PDManager::RequestSaveAll();
+     }},
     {"skip-offers", "Marks the gift, the beginner's package and the stage packages as seen", SkipOffers},
 };
 

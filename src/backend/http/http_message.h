@@ -39,6 +39,7 @@ inline constexpr int Conflict = 409;
 inline constexpr int PayloadTooLarge = 413;
 inline constexpr int InternalServerError = 500;
 inline constexpr int ServiceUnavailable = 503;
+inline constexpr int InsufficientStorage = 507;
 
 constexpr bool IsSuccess(int status) {
     return status >= 200 && status <= 299;

@@ -1,5 +1,6 @@
 #include "game/save/pd_manager.h"
 
+#include "api/net_error_code.h"
 #include "api/player_data_client.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -12,12 +13,14 @@
 #include "game/battle/in_game_manager.h"
 #include "game/economy/items/player_special.h"
 #include "game/gamedata/item_id.h"
+#include "game/gamedata/localize.h"
 #include "game/gamedata/rows/item_rows.h"
 #include "game/gamedata/spec_extension.h"
 #include "game/helpers/facade.h"
 #include "game/save/local_data_manager.h"
 #include "game/save/player_model.h"
 #include "game/session/net_client_manager.h"
+#include "game/shell/popups/popup_common.h"
 
 namespace game {
 
@@ -39,6 +42,8 @@ struct SaveState {
     bool isNeedSaveImmediately = false;
     bool isSaving = false;
     bool isNewLocalUser = false;
+    /// The player has been told that saves fail for want of space, and a save has not worked since.
+    bool hasToldStorageFull = false;
     float autoSaveLeftTime = 0;
     std::optional<base::DateTime> lastSaveTime;
     std::string loadError;
@@ -77,6 +82,12 @@ bool SavePlayerDataLocal() {
     return true;
 }
 
+/// Once, until a save works again: the game keeps trying with each change, and every minute.
+void TellStorageFull() {
+    if (std::exchange(State().hasToldStorageFull, true)) return;
+    PopupCommon::ShowInfo(Localize("Save_StorageFull_Title"), Localize("Save_StorageFull_Desc"));
+}
+
 /// The texts are all taken before the first wait, so that one save describes one moment.
 engine::Task<bool> SaveToServer(PartList types) {
     base::OrderedMap<std::string, std::string> texts;
@@ -85,7 +96,11 @@ engine::Task<bool> SaveToServer(PartList types) {
         kiv::LogColorFormat("Save:: Save user data. type is {0}, data is {1}", LogColors::kYellow, type, text);
     }
     const auto result = co_await NetClientManager::Inst()->SaveUserDataAsync(std::move(texts), false);
-    if (result.IsSuccess()) co_return true;
+    if (result.IsSuccess()) {
+        State().hasToldStorageFull = false;
+        co_return true;
+    }
+    if (result.ErrorInfo && result.ErrorInfo->ErrorType == api::NetErrorCode::STORAGE_FULL) TellStorageFull();
 
     base::LogError(base::Format(
         "Save:: save failed. restore requests for retry. types: {0}, status: {1}, errorType: {2}, exception: {3}",

@@ -19,6 +19,7 @@
 #include "game/save/player_stage.h"
 #include "game/save/scoped_flag.h"
 #include "game/save/skin_tables.h"
+#include "game/shell/popups/popup_manager.h"
 
 namespace game {
 namespace {
@@ -175,6 +176,9 @@ engine::Task<> PlayerContent::CheckAndPlayTutorials() {
         co_await PDManager::SaveImmediately();
         if (spec.showTutorial.empty()) continue;
 
+        // The player may have opened a popup while the save was on its way. The tutorial's dim would cover it, and the
+        // back key is off while a tutorial plays, so it would never close.
+        co_await engine::WaitUntil([] { return PopupManager::AllStackCount() == 0; });
         TutorialManager::Inst()->StartSequence(spec.showTutorial);
         co_await engine::WaitWhile([] { return TutorialManager::Inst()->IsPlaying(); });
     }

@@ -6,6 +6,8 @@
 #include "game/battle/units/master_tower.h"
 #include "game/battle/waves/enemy_spawner.h"
 #include "game/battle/waves/target_picking.h"
+#include "game/gamedata/rows/tower_rows.h"
+#include "game/projectiles/towers/tower9_missiles.h"
 #include "game/support/battle_test.h"
 
 namespace game {
@@ -41,8 +43,8 @@ protected:
 TEST_F(UnitsTest, TheHeroFollowsADragAndFiresStraightUpWhileHeld) {
     SetHeroFiring(true);
     DragBy(-270, 50);
-    // A quarter of the screen, less the first step, times 1.3, times the 4.825 that he may roam.
-    EXPECT_NEAR(Hero()->Position().x, -1.537f, 0.01f);
+    // A quarter of the screen, less the first step, times 1.3, times the 4.225 that he may roam.
+    EXPECT_NEAR(Hero()->Position().x, -1.346f, 0.01f);
 
     SpawnDummy({2, 1});
     EXPECT_EQ(AnglesOf("Hero_Missile"), std::vector{0});
@@ -51,7 +53,7 @@ TEST_F(UnitsTest, TheHeroFollowsADragAndFiresStraightUpWhileHeld) {
     EXPECT_GT(Hero()->TotalDamage, 0);
 
     DragBy(-500, 10);
-    EXPECT_NEAR(Hero()->Position().x, -2.4125f, 0.01f);
+    EXPECT_NEAR(Hero()->Position().x, -2.1125f, 0.01f);
 }
 
 TEST_F(UnitsTest, TheHeroIgnoresATremorAndABlockedFinger) {
@@ -138,6 +140,47 @@ TEST_F(UnitsTest, ALaserHoldsItsCooldownUntilItEnds) {
     RunFor(tower->Item(ATK_DURATION) - 0.1);
     EXPECT_EQ(tower->GetCooldownProgress(), 0);
     RunFor(0.3);
+    EXPECT_GT(tower->GetCooldownProgress(), 0);
+}
+
+TEST_F(UnitsTest, ThunderboltsTakeTheEnemiesInRangeInTurnNearestFirst) {
+    const Ref<Acter> tower = PlaceTower(eTowerType::TOWER7);
+    Grant(tower, T_1008_THUNDERBOLT_ADD, 3);
+    // A long cooldown keeps the next attack out of the count.
+    Grant(tower, T_1008_COOLDOWN_PCT, -1000);
+    // Two columns two units apart, both in range: four bolts go to the nearer, the farther, the nearer, the farther.
+    const Ref<Enemy> nearer = SpawnDummy(tower->Position() + Vec2(-1, 2));
+    const Ref<Enemy> farther = SpawnDummy(tower->Position() + Vec2(1, 3));
+    RunFor(2.5);
+    const double bolt =
+        tower->GetDamage(eAttackType::IMPACT) * TTowerMissile::GetByPrefabName("Tower7_Missile_1")->attack_rate / 100;
+    EXPECT_NEAR((nearer->MaxHealth() - nearer->Health()) / bolt, 2, 0.01);
+    EXPECT_NEAR((farther->MaxHealth() - farther->Health()) / bolt, 2, 0.01);
+}
+
+TEST_F(UnitsTest, DronesLeaveOneByOneInLaterFormsAndTheThirdStartsTheCooldown) {
+    const Ref<Acter> tower = PlaceTower(eTowerType::TOWER9);
+    Grant(tower, T_1010_PROJECTILE_COUNT_ADD, 1);
+    Grant(tower, T_1010_SPAWN_EVO2_ATK_COUNT, 2);
+    SpawnDummy({tower->Position().x, 2});
+
+    // Three drones and one more, 0.3 s apart as the row says; from the third on they start in their second form.
+    std::vector<Ref<Missile_Tower9_1>> drones;
+    std::vector<bool> cooling;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const Ref<Node> node : Projectiles("Tower9_Missile_1")) {
+            const auto drone = node->GetComponent<Missile_Tower9_1>();
+            if (std::ranges::find(drones, drone) != drones.end()) continue;
+            drones.push_back(drone);
+            cooling.push_back(tower->GetCooldownProgress() > 0);
+        }
+        return drones.size() >= 4;
+    }));
+    RunFor(0.1);
+    std::vector<int> forms;
+    for (const auto& drone : drones) forms.push_back(drone->Evolution());
+    EXPECT_EQ(forms, (std::vector{0, 0, 1, 1}));
+    EXPECT_EQ(cooling, (std::vector{false, false, false, true}));
     EXPECT_GT(tower->GetCooldownProgress(), 0);
 }
 

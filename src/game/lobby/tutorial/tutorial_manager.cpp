@@ -12,6 +12,7 @@
 #include "game/gamedata/spec_call.h"
 #include "game/lobby/tutorial/tutorial_dim_controller.h"
 #include "game/lobby/tutorial/tutorial_target.h"
+#include "game/shell/widgets/ui_conditional_button.h"
 
 namespace game {
 namespace {
@@ -137,9 +138,16 @@ engine::Routine TutorialManager::WaitForEnd(TutorialStepData step) {
     } else if (step.generateEvent == eTutorialEvent::None) {
         co_await WaitForClick();
     } else {
-        // A target that has gone can never be tapped, and the dim would block the screen for good.
-        const auto isTargetGone = [&] { return !step.targetID.empty() && !FindTarget(step.targetID); };
-        while (!ConsumeEvent(step.generateEvent) && !isTargetGone()) co_await engine::NextFrame();
+        // A target that has gone can never be tapped, nor can a button that the player cannot afford, and the dim
+        // would block the screen for good: the back key is off while a tutorial plays.
+        const auto isTargetUnusable = [&] {
+            if (step.targetID.empty()) return false;
+            const Ref<TutorialTarget> target = FindTarget(step.targetID);
+            if (!target) return true;
+            const auto button = target->GetNode()->GetComponentInChildren<UIConditionalButton>();
+            return button && button->IsClickBlocked();
+        };
+        while (!ConsumeEvent(step.generateEvent) && !isTargetUnusable()) co_await engine::NextFrame();
     }
 }
 

@@ -50,4 +50,9 @@ void UIConditionalButton::OnClick() {
     ClickEvent.Dispatch();
 }
 
+bool UIConditionalButton::IsClickBlocked() const {
+    if (!ClickEvent.HasListeners()) return false;
+    return (_state == eState::DISABLE && !canClickWhenDisableState) || (_state == eState::MAX && !canClickWhenMaxState);
+}
+
 }  // namespace game

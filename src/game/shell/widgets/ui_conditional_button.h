@@ -29,6 +29,8 @@ public:
     void SetValueTextColor(bool isOn, Color offColor);
     void SetCurrencyIcon(engine::Sprite icon);
     void OnClick();
+    /// True when a tap would go nowhere: the button passes its clicks on through ClickEvent, and its state holds them.
+    bool IsClickBlocked() const;
 
     engine::Event<> ClickEvent;
 
