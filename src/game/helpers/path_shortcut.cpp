@@ -57,7 +57,7 @@ constexpr Route kRoutes[] = {
 
 void Go(ePathType pathType) {
     const auto route = std::ranges::find(kRoutes, pathType, &Route::path);
-    if (route == std::end(kRoutes)) return;
+    if (route == std::end(kRoutes) || !LobbyUI::IsInstantiated()) return;
     if (route->gate && !PDManager::Data().Content->CheckUnlockedOrShowToast(*route->gate)) return;
     PopupManager::CloseAll();
     route->go();
