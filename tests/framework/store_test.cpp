@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/module/store/apple_idfa.h"
 #include "framework/module/store/in_app_review.h"
 #include "framework/module/store/in_app_update.h"
 #include "framework_test.h"
@@ -112,6 +113,10 @@ TEST_F(StoreUpdate, AnImmediateCheckResumesADownloadInProgressAsAFlexibleOne) {
     game.StepFrames(5);
     EXPECT_THAT(store.started, testing::IsEmpty());
     EXPECT_TRUE(updater->IsValidImmediateUpdate);
+}
+
+TEST(TrackingPermission, IsNotAskedForInThisBuild) {
+    EXPECT_THROW(AppleIDFA::RequestTrackingAuthorization(), std::logic_error);
 }
 
 }  // namespace

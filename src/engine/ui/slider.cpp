@@ -16,6 +16,7 @@ void Slider::Bind(Binder& binder) {
     binder.Field("value", _value);
     binder.Field("whole", _isWhole);
     binder.Field("vertical", _isVertical);
+    binder.Field("interactable", _isInteractable);
     binder.Link("fill", _fill);
     binder.OptionalLink("handle", _handle);
     binder.Signal("change", onValueChanged);
@@ -55,8 +56,12 @@ void Slider::ShowValue() {
     }
 }
 
+bool Slider::IsInteractable() const {
+    return _isInteractable && CanvasGroup::AllowsInteraction(*GetNode());
+}
+
 bool Slider::AcceptsDrag(base::Vec2) const {
-    return _handle && CanvasGroup::AllowsInteraction(*GetNode());
+    return _handle && IsInteractable();
 }
 
 bool Slider::OnPressInside() {

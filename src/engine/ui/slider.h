@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A bar that shows a value by how much of it the child bound as `fill` covers. With a child bound as `handle`, the
-/// player can drag it.
+/// player can drag it, unless it is not interactable (`interactable="false"`): then it only shows what it is given.
 class Slider : public Widget, public IDragHandler {
 public:
     Event<float> onValueChanged;
@@ -22,6 +22,9 @@ public:
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
     void SetRange(float min, float max);
+    /// Also false inside a canvas group that is not interactable.
+    bool IsInteractable() const;
+    void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
 
     bool AcceptsDrag(base::Vec2) const override;
     bool OnPressInside() override;
@@ -38,6 +41,7 @@ private:
     float _value = 0;
     bool _isWhole = false;
     bool _isVertical = false;
+    bool _isInteractable = true;
 };
 
 }  // namespace engine

@@ -135,6 +135,16 @@ TEST_F(UiInput, ToggleAndSliderReportThePlayerButNotSilentSets) {
     EXPECT_EQ(BoxOf("fill"), (Box{340, 940, 300, 40}));
     Get<Slider>("Slider")->SetValue(NAN);
     EXPECT_THAT(heard, testing::ElementsAre(1, 7.5f, 0));
+
+    // A locked slider shows what it is given and ignores the finger.
+    Get<Slider>("Slider")->SetInteractable(false);
+    Tap(kMiddle + base::Vec2(100, 0));
+    Drag(kMiddle, {150, 0}, 3);
+    Get<Slider>("Slider")->SetValue(2);
+    EXPECT_THAT(heard, testing::ElementsAre(1, 7.5f, 0, 2));
+    Get<Slider>("Slider")->SetInteractable(true);
+    Tap(kMiddle + base::Vec2(100, 0));
+    EXPECT_EQ(Get<Slider>("Slider")->Value(), 7.5f);
 }
 
 TEST_F(UiInput, ATextInputEditsWholeCharactersWithinItsLimit) {

@@ -1,8 +1,11 @@
+#include "engine/animation/particle_system.h"
 #include "engine/ui/text.h"
+#include "framework/module/time_system.h"
 #include "game/analytics/ads/ad_network_manager.h"
 #include "game/gamedata/battle_enums.h"
 #include "game/gamedata/rows/stage_rows.h"
 #include "game/gamedata/spec_call.h"
+#include "game/save/pd_manager.h"
 #include "game/save/player_energy.h"
 #include "game/save/player_stage.h"
 #include "game/screens/energy/popup_energy_refill.h"
@@ -37,7 +40,8 @@ TEST_F(HomePopups, AQuickPatrolCostIsRedOnlyWhenTheEnergyFallsShort) {
     for (const auto& [energy, isRed] : cases) {
         Hold(ENERGY, energy);
         popup->UpdateView();
-        EXPECT_EQ(Label(popup, "txtEnergyCount")->GetColor() == Color::FromRgb(0xFFFFFF), !isRed) << energy;
+        EXPECT_EQ(Label(popup, "txtEnergyCount")->GetColor(), isRed ? Color(1, 0, 0, 1) : Color::FromRgb(0xFFFFFF))
+            << energy;
     }
     // Exactly enough pays.
     EXPECT_TRUE(PatrolManager::CanQuickPatrolNormal(1));
@@ -73,6 +77,32 @@ TEST_F(HomePopups, AnAdThatEndsAfterItsPopupIsGoneStillRefills) {
     EXPECT_EQ(Data().Energy->AdPurchaseUsedCount, 1);
 }
 
+// The amounts are bare numbers, and a claim leaves its saving to the parts that it changed rather than writing every
+// part.
+TEST_F(HomePopups, AnEnergyClaimShowsBareAmountsAndAsksOnlyForTheSaveOfWhatItChanged) {
+    const int64_t now = framework::TimeSystem::Inst()->CurrentUnixTimestamp();
+    Data().Energy->SupplySlots = {{eEnergySupplyGrade::A, now, now + 3600}};
+    const auto popup = Open<PopupEnergyRefill>(ePopupType::ENERGY_REFILL);
+    EXPECT_EQ(Label(popup, "txtAdRewardAmount")->GetText(),
+              std::to_string(SpecCall::OptionInt(eOption::ENERGY_AD_PURCHASE_COUNT)));
+    EXPECT_EQ(Label(popup, "txtGemRewardAmount")->GetText(),
+              std::to_string(SpecCall::OptionInt(eOption::ENERGY_GEM_PURCHASE_COUNT)));
+    const Ref<Node> cells = popup->GetNode()->FindDescendant("Supplies");
+    const auto amountOf = [&](int cell) {
+        return cells->Child(cell)->FindDescendant("txtAmount")->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(amountOf(0), "15");  // the next supply, in front
+    EXPECT_EQ(amountOf(1), std::to_string(PlayerEnergy::GetSupplyClaimAmount(eEnergySupplyGrade::A)));
+
+    _engine.StepSeconds(0.5);
+    ASSERT_THAT(PDManager::SaveRequests(), testing::IsEmpty());
+    const int64_t energy = Held(ENERGY);
+    popup->OnClickSupplySlot(0);
+    EXPECT_EQ(Held(ENERGY), energy + PlayerEnergy::GetSupplyClaimAmount(eEnergySupplyGrade::A));
+    EXPECT_THAT(PDManager::SaveRequests(), testing::IsSupersetOf({eUserData::Energy, eUserData::Info}));
+    EXPECT_THAT(PDManager::SaveRequests(), testing::Not(testing::Contains(eUserData::Tower)));
+}
+
 TEST_F(HomePopups, OneTapClaimsEveryEarnedStarOfAStageOnce) {
     Data().StageProgress->TryClearStage(PlayerStageProgress::KeyOf(eStageType::NORMAL, 1), 60);
     Hold(GEM, 0);
@@ -80,10 +110,18 @@ TEST_F(HomePopups, OneTapClaimsEveryEarnedStarOfAStageOnce) {
     ASSERT_FALSE(popup->StageRewards().empty());
     const auto slot = popup->GetComponentInChildren<SlotStageProgress>();
     ASSERT_TRUE(slot);
+    // A star's effect is shown by its claim, even when the row holds it hidden.
+    const auto effects =
+        slot->GetNode()->GetComponentsInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive);
+    ASSERT_EQ(effects.size(), 3u);
+    for (const auto& effect : effects) effect->GetNode()->SetActive(false);
     slot->OnClickReward();
     slot->OnClickReward();
     // The first two stars of the table: 20 and 30 gems.
     EXPECT_EQ(Held(GEM), 50);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(effects[k]->GetNode()->IsActiveInHierarchy() && effects[k]->IsPlaying(), k < 2) << k;
+    }
 
     SaveAndRestart();
     const auto again = Open<PopupStageProgress>(ePopupType::STAGE_PROGRESS);

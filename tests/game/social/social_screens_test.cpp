@@ -142,6 +142,41 @@ TEST_F(SocialScreens, MailIsListedClaimableFirstThenUnclaimedThenNewestAndClaime
     EXPECT_EQ(PostSystem::GetTitle(list->ListData().back()), "Dome engineers' bonus");
 }
 
+// A popup that is destroyed while its request is out (a scene change does that) ends quietly: its busy flag is written
+// into an object whose memory the waiting task keeps, and the claim or like still lands.
+TEST_F(SocialScreens, PopupsDestroyedWhileTheirRequestIsOutEndQuietly) {
+    EnterLobby();
+    const auto list = PopupManager::Show<PopupProfileMail>(ePopupType::PROFILE_MAIL);
+    ASSERT_TRUE(RunUntil([&] { return !list->ListData().empty(); }));
+    const PostSystem::Mail first = list->ListData().front();
+    list->OnSlotClicked(first->Id);
+    _server->DelaySeconds = 0.2;
+    PopupManager::GetPopup<PopupProfileMailDetails>()->OnClickClaim();
+    PopupManager::DestroyAll();
+    ASSERT_TRUE(RunUntil([&] { return PostSystem::IsRewarded(first); }));
+
+    _server->DelaySeconds = 0;
+    const auto again = PopupManager::Show<PopupProfileMail>(ePopupType::PROFILE_MAIL);
+    ASSERT_TRUE(RunUntil([&] { return !again->ListData().empty(); }));
+    const std::vector<PostSystem::Mail> mails = again->ListData();
+    ASSERT_TRUE(std::ranges::any_of(mails, PostSystem::IsRewardable));
+    _server->DelaySeconds = 0.2;
+    again->OnClickClaimAll();
+    PopupManager::DestroyAll();
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::none_of(mails, PostSystem::IsRewardable); }));
+
+    ASSERT_TRUE(Await(LeaderboardSystem::Inst()->RefreshAsync(std::string(LeaderboardSystem::RANK_ID_STAGE))));
+    const auto board = PopupManager::Show<PopupLeaderboard>(ePopupType::LEADERBOARD);
+    board->SetData(std::string(LeaderboardSystem::RANK_ID_STAGE));
+    RunFor(0.5);
+    ASSERT_TRUE(LeaderboardSystem::CanLikeStageToday());
+    board->OnClickLike(LeaderboardSystem::Inst()->Entries.back()->PlayerId);
+    PopupManager::DestroyAll();
+    ASSERT_TRUE(RunUntil([] { return !LeaderboardSystem::CanLikeStageToday(); }));
+    RunFor(1);
+    EXPECT_TRUE(_log.Errors().empty());
+}
+
 TEST_F(SocialScreens, MailAmountsKeepAllSixtyFourBits) {
     EnterLobby();
     const auto mail = std::make_shared<api::DriftmarkPostListItem>();

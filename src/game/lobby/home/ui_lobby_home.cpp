@@ -154,6 +154,7 @@ void UILobbyHome::OnClickPrivilege() {
 void UILobbyHome::OnClickNewbie() {
     if (!Contents().IsUnlocked(eContent::NewbiePackage)) return;
     const auto popup = PopupManager::Show<PopupNewbiePackage>(ePopupType::NEWBIE_PACKAGE);
+    if (!popup) return;
     popup->SetData();
     UpdateLeftButtonsAfter(popup);
 }

@@ -66,7 +66,7 @@ void Attendance7DayTab::Bind(engine::Binder& binder) {
 void Attendance7DayTab::Init(int day, std::function<void(int)> onClick) {
     _day = day;
     _onClick = std::move(onClick);
-    TextLocalize(_dayText, "ATTENDANCE_DAY", day);
+    _dayText->SetText(std::to_string(day));
     _button->onClick.RemoveListeners(this);
     _button->onClick.AddListener(this, [this] {
         if (const auto onClick = _onClick) onClick(_day);
@@ -105,6 +105,7 @@ void Attendance7DayMissionCell::SetData(int missionId, int point, std::string na
     _nameText->SetText(std::move(name));
     _progressText->SetText(base::Format("{0}/{1}", std::min(progress, target), target));
     _progressBar->SetRange(0, 1);
+    _progressBar->SetInteractable(false);
     _progressBar->SetValueWithoutNotify(
         target < 1 ? 0.f : std::clamp(static_cast<float>(progress) / static_cast<float>(target), 0.f, 1.f));
     _checkObj->SetActive(isClaimed);
@@ -307,6 +308,7 @@ float PopupAttendance7Day::GaugeValue(int points) {
 void PopupAttendance7Day::BindMilestones(int points) {
     _pointText->SetText(std::to_string(points));
     _pointGauge->SetRange(0, 1);
+    _pointGauge->SetInteractable(false);
     _pointGauge->SetValueWithoutNotify(GaugeValue(points));
     for (size_t k = 0; k < _milestoneSlots.size(); ++k) {
         _milestoneSlots[k]->SetActive(k < _milestones.size());

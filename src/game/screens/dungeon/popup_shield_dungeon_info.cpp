@@ -11,6 +11,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/helpers/ui_extension.h"
 #include "framework/utils/kiv.h"
 #include "game/analytics/log_manager.h"
 #include "game/battle_ui/popups/popup_in_game_enemy_info.h"
@@ -110,6 +111,7 @@ float SlotShieldDungeonProgress::CalcSecondRatio(int cleared, int required, int 
 }
 
 void SlotShieldDungeonProgress::SetSliderRatio(const Ref<engine::Slider>& slider, float ratio) {
+    slider->SetInteractable(false);
     slider->SetRange(0, 1);
     slider->SetValueWithoutNotify(ratio);
 }
@@ -215,6 +217,9 @@ void Popup::RefreshEnter() {
     const int64_t keys = ItemSystem::GetAmount(ENTRY_CURRENCY);
     _textCurrency->SetText(
         base::Format("{0}/{1}", keys, SpecCall::OptionInt(eOption::CURRENCY_RESET_DUNGEON_KEY_SHIELD)));
+    // The count sits in a row that takes its width.
+    if (_textCurrency->GetNode()->IsActiveInHierarchy())
+        framework::Utils::ForceLayoutRebuild(_textCurrency->GetNode()->Parent());
     _goEnter->SetActive(keys > 0);
     _goReddot->SetActive(keys > 0);
     _goEnterDisable->SetActive(keys < 1);

@@ -44,12 +44,6 @@ std::string TotalOf(const RewardBundle& bundle) {
     return std::to_string(total);
 }
 
-/// What a claim leaves behind is saved at once, so that a restart cannot take it back.
-void ShowAndSave(const RewardBundle& bundle) {
-    ItemSystem::ShowReward(bundle);
-    PDManager::SaveImmediately().Forget();
-}
-
 }  // namespace
 
 QS_COMPONENT(CellEnergySupplySlot);
@@ -69,7 +63,7 @@ void CellEnergySupplySlot::Bind(engine::Binder& binder) {
 void CellEnergySupplySlot::SetData(const EnergySupplySlot& slot) {
     _isClaimable = true;
     goEmpty->SetActive(false);
-    txtAmount->SetText(base::Format("+{0}", PlayerEnergy::GetSupplyClaimAmount(slot.Grade)));
+    txtAmount->SetText(std::to_string(PlayerEnergy::GetSupplyClaimAmount(slot.Grade)));
     TextLocalize(txtDesc, "Energy_RemainTime");
     ShowRemainTime(std::max<int64_t>(0, slot.ExpireTimeSec - TimeSystem::Inst()->CurrentUnixTimestamp()));
     if (goGradeA) goGradeA->SetActive(slot.Grade == eEnergySupplyGrade::A);
@@ -81,7 +75,7 @@ void CellEnergySupplySlot::SetEmpty(int64_t nextSupplyRemainSec) {
     _isClaimable = false;
     goEmpty->SetActive(true);
     TextLocalize(txtDesc, "Energy_Refill_Time");
-    txtAmount->SetText(base::Format("+{0}", kNextSupplyAmount));
+    txtAmount->SetText(std::to_string(kNextSupplyAmount));
     if (nextSupplyRemainSec < 0) {
         if (txtRemainTime) txtRemainTime->SetActive(false);
     } else {
@@ -148,7 +142,7 @@ void PopupEnergyRefill::UpdateView() {
 void PopupEnergyRefill::UpdateAdSection() {
     const int remain = Energy().GetAdPurchaseRemainCount();
     const int64_t perAd = OptionWhole(eOption::ENERGY_AD_PURCHASE_COUNT);
-    txtAdRewardAmount->SetText(base::Format("+{0}", perAd));
+    txtAdRewardAmount->SetText(std::to_string(perAd));
     txtAdAttempts->SetText(Localize("PopupEnergyRefill_Attempts", remain, perAd));
     btnAdPurchase->SetState(remain > 0);
 }
@@ -156,7 +150,7 @@ void PopupEnergyRefill::UpdateAdSection() {
 void PopupEnergyRefill::UpdateGemSection() {
     const int stock = Energy().GetGemPurchaseStock();
     const int64_t cost = OptionWhole(eOption::ENERGY_GEM_PURCHASE_COST);
-    txtGemRewardAmount->SetText(base::Format("+{0}", OptionWhole(eOption::ENERGY_GEM_PURCHASE_COUNT)));
+    txtGemRewardAmount->SetText(std::to_string(OptionWhole(eOption::ENERGY_GEM_PURCHASE_COUNT)));
     txtGemAttempts->SetText(
         Localize("PopupEnergyRefill_Attempts", stock, OptionWhole(eOption::ENERGY_GEM_PURCHASE_SAVE_MAX)));
     btnGemPurchase->SetValueText(std::to_string(cost));
@@ -224,7 +218,7 @@ bool PopupEnergyRefill::GrantAdRefill() {
     RewardBundle bundle(true);
     if (!Energy().TryUseAdPurchase(&bundle)) return false;
     LogManager::Inst()->AD_REWARD_EVENT("RewardedAd", kAdPlacement, "Energy", TotalOf(bundle));
-    ShowAndSave(bundle);
+    ItemSystem::ShowReward(bundle);
     return true;
 }
 
@@ -240,7 +234,7 @@ void PopupEnergyRefill::OnClickGemPurchase() {
 bool PopupEnergyRefill::GrantGemRefill() {
     RewardBundle bundle(true);
     if (!Energy().TryUseGemPurchase(&bundle)) return false;
-    ShowAndSave(bundle);
+    ItemSystem::ShowReward(bundle);
     return true;
 }
 
@@ -248,14 +242,14 @@ void PopupEnergyRefill::OnClickClaimAll() {
     if (!Energy().HasReadySupply()) return;
     RewardBundle bundle(true);
     if (Energy().TryClaimAllSupply(&bundle) < 1) return;
-    ShowAndSave(bundle);
+    ItemSystem::ShowReward(bundle);
     UpdateView();
 }
 
 void PopupEnergyRefill::OnClickSupplySlot(int index) {
     RewardBundle bundle(true);
     if (!Energy().TryClaimSupplyAt(index, &bundle)) return;
-    ShowAndSave(bundle);
+    ItemSystem::ShowReward(bundle);
     UpdateView();
 }
 

@@ -70,6 +70,7 @@ void ProgressItemSlot::ShowGauge() {
     if (_progressStepText) _progressStepText->SetText(std::to_string(_requiredPoint));
     if (!_segmentSlider) return;
     _segmentSlider->SetRange(0, 1);
+    _segmentSlider->SetInteractable(false);
     _segmentSlider->SetValueWithoutNotify(GaugeFill(_requiredPoint, _segmentLo, _currentPoints));
 }
 

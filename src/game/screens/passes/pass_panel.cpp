@@ -353,33 +353,13 @@ void PassPanel::UpdateRemainTime() {
 void PassPanel::OnClaim(ePassTrack /*track*/, int level) {
     // The claim may rebuild the cell that asked: hold the pass.
     const std::shared_ptr<PassData> data = _data;
-    if (!data) return;
-    if (data->TryClaimLevel(level)) {
-        RefreshAfterClaim();
-    } else {
-        SettleIfEnded();
-    }
+    // A refused claim (a season that has ended, among others) leaves the screen as it is.
+    if (data && data->TryClaimLevel(level)) RefreshAfterClaim();
 }
 
 void PassPanel::OnClaimAll() {
     const std::shared_ptr<PassData> data = _data;
-    if (!data) return;
-    if (data->TryClaimAll()) {
-        RefreshAfterClaim();
-    } else {
-        SettleIfEnded();
-    }
-}
-
-void PassPanel::SettleIfEnded() {
-    // The season ended while the panel was open: pay what was earned now, rather than at the next opening, and show
-    // the season that follows.
-    if (!_data->IsExpired(Calendar::Now())) return;
-    PlayerPass& passes = *PDManager::Data().Pass;
-    passes.ProcessExpired();
-    passes.GrantPendingExpiredRewards();
-    SetData(passes.GetActivePassByType(_passType), _onClaimed);
-    if (const auto onClaimed = _onClaimed) onClaimed();
+    if (data && data->TryClaimAll()) RefreshAfterClaim();
 }
 
 void PassPanel::RefreshAfterClaim() {

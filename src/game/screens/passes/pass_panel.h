@@ -152,7 +152,6 @@ private:
     void UpdateBottomCell();
     void UpdateRemainTime();
     void RefreshAfterClaim();
-    void SettleIfEnded();
 
     ePassType _passType = ePassType::Level;
     Ref<DynamicScroller> _scroller;

@@ -34,7 +34,7 @@ using framework::TimeSystem;
 constexpr std::string_view kAdPlacement = "quick_patrol_ad";
 constexpr std::string_view kCellTemplate = "CellItemViewCommon";
 constexpr Color kAffordableColor = Color::FromRgb(0xFFFFFF);
-constexpr Color kUnaffordableColor = Color::FromRgb(0xFF3B3B);
+constexpr Color kUnaffordableColor(1, 0, 0, 1);
 
 struct PatrolRates {
     int64_t gold = 0;

@@ -70,7 +70,9 @@ void PopupProfile::Show() {
 }
 
 void PopupProfile::OnEnable() {
+    PDManager::Data().Profile->OnProfileChanged.RemoveListener(this, &PopupProfile::UpdateUI);
     PDManager::Data().Profile->OnProfileChanged.AddListener(this, &PopupProfile::UpdateUI);
+    PDManager::OnSaved().RemoveListener(this, &PopupProfile::UpdateLastSaveTime);
     PDManager::OnSaved().AddListener(this, &PopupProfile::UpdateLastSaveTime);
 }
 

@@ -167,6 +167,7 @@ void SlotStageProgress::TryReward() {
         for (const RewardData& reward : StarRewards(*_progressReward, k).rewards) {
             ItemSystem::Add(reward.Type(), reward.Amount(), "StageReward", detail, &bundle);
         }
+        _stars[k].particle->GetNode()->SetActive(true);
         _stars[k].particle->Clear();
         _stars[k].particle->Play();
     }
