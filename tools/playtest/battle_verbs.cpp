@@ -1,7 +1,10 @@
-// `battle` lets the bot play a stage, and `bench battle` times the heaviest battle there can be.
+// `battle` lets the bot play a stage, `bench battle` times the heaviest battle there can be, and `bench battles`
+// watches the memory over many.
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_painter.h"
@@ -10,6 +13,7 @@
 #include "game/battle/waves/enemy_spawn_manager.h"
 #include "game/enemies/enemy.h"
 #include "game/gamedata/spec_call.h"
+#include "game/shell/universal_scene_handler.h"
 #include "playtest/battle_bot.h"
 #include "playtest/battle_steps.h"
 #include "playtest/par_player.h"
@@ -96,6 +100,51 @@ base::Json BenchBattle(const Arguments& arguments) {
                               {"draw_calls", static_cast<int>(Median(drawCalls))}};
 }
 
+/// A line of /proc/self/status such as "VmRSS:", in megabytes.
+double StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stod(line.substr(key.size())) / 1024;
+    }
+    throw Failure(fmt::format("/proc/self/status has no {}", key));
+}
+
+/// What the allocator holds for the program's objects, as against what the process holds, which also counts freed
+/// memory that the allocator keeps for later.
+double HeapInUseMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+/// Plays battles one after another, through each kind of stage in turn, and compares the memory in the lobby after
+/// the first with that after the last.
+base::Json BenchBattles(const Arguments& arguments) {
+    constexpr eStageType kTypes[] = {eStageType::NORMAL, eStageType::ELITE, eStageType::EQUIP_DUNGEON,
+                                     eStageType::SHIELD_DUNGEON};
+    const int count = std::max(arguments.Int("--count"), 2);
+    Driver driver(arguments.Options());
+    int wins = 0;
+    double first = 0;
+    double firstHeap = 0;
+    for (int battle = 0; battle < count; ++battle) {
+        EnterBattle(driver, kTypes[battle % std::size(kTypes)], 1);
+        wins += BattleBot(driver).Play().isWin;
+        if (InGameManager::IsPlaying()) UniversalSceneHandler::GoToLobbyFromInGame();
+        RunStep(driver, "expect-lobby");
+        if (battle > 0) continue;
+        first = StatusMegabytes("VmRSS:");
+        firstHeap = HeapInUseMegabytes();
+    }
+    const double last = StatusMegabytes("VmRSS:");
+    return base::Json::Object{{"battles", count},
+                              {"wins", wins},
+                              {"rss_after_first_mb", base::RoundToEven(first, 1)},
+                              {"rss_after_last_mb", base::RoundToEven(last, 1)},
+                              {"growth_percent", base::RoundToEven((last - first) / first * 100, 1)},
+                              {"heap_after_first_mb", base::RoundToEven(firstHeap, 1)},
+                              {"heap_after_last_mb", base::RoundToEven(HeapInUseMegabytes(), 1)},
+                              {"peak_mb", base::RoundToEven(StatusMegabytes("VmHWM:"), 1)}};
+}
+
 const Verb kBattle{"battle",
                    "Lets a bot play a stage through the real popups",
                    {{"--type", "normal, elite, equipment or shield", "normal"},
@@ -107,6 +156,11 @@ const Verb kBenchBattle{"bench battle",
                         "Times a crowd of enemies under four top-rank towers at the boosted speed",
                         {{"--enemies", "How many are kept alive", "300"}, {"--frames", "How many to time", "1200"}},
                         BenchBattle};
+
+const Verb kBenchBattles{"bench battles",
+                         "Plays battles in a row and says how the memory of the game grew",
+                         {{"--count", "How many", "100"}},
+                         BenchBattles};
 
 const ScriptStep kAutoplay{"autoplay [win|loss]", "Lets the bot play the battle to its result, and checks that",
                            [](Driver& driver, const Words& words) {

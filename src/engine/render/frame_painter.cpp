@@ -62,8 +62,30 @@ private:
         _items.push_back({sorted.sortingLayer, sorted.sortingOrder, _items.size(), &sorted, isGroup});
     }
 
+    /// What a node's note says once the pass has looked at its components.
+    enum Note : uint8_t { kNoted = 1, kPaints = 2 };
+
+    /// Most nodes only move or animate what lies below them, and the note lets the walk pass them without loading their
+    /// components.
+    bool Paints(const Node& node) {
+        uint8_t note = node.PaintNote();
+        if (note == 0) {
+            note = kNoted;
+            for (const Component* component : node.ComponentPointers()) {
+                const Roles roles = RolesOf(*component);
+                if (roles.isRenderer || roles.isGroup || roles.paintsOwnTree) note |= kPaints;
+            }
+            node.SetPaintNote(note);
+        }
+        return (note & kPaints) != 0;
+    }
+
     void Collect(const Node& node, bool isOpenGroup = false) {
         if (!node.IsActiveInHierarchy()) return;
+        if (!Paints(node)) {
+            for (const Node* child : node.ChildPointers()) Collect(*child);
+            return;
+        }
         const std::size_t firstOfNode = _items.size();
         for (const Component* component : node.ComponentPointers()) {
             const Roles roles = RolesOf(*component);

@@ -225,6 +225,7 @@ Component& Node::Attach(const ComponentKind& kind) {
     component->_nodePin = Pin(*this);
     component->_kind = &kind;
     _components.push_back(component);
+    _paintNote = 0;
     if (kind.watchesMoves) _moveWatchers.push_back(component);
     return *component;
 }
@@ -236,6 +237,7 @@ void Node::Launch(Component& component) {
 
 void Node::Detach(Component& component) {
     std::erase(_components, &component);
+    _paintNote = 0;
     std::erase(_moveWatchers, &component);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -160,6 +161,11 @@ public:
         return found;
     }
 
+    /// Kept here for the world pass, which notes what the node's components paint so that its next walk need not
+    /// look at them. Zero whenever components have come or gone since.
+    uint8_t PaintNote() const { return _paintNote; }
+    void SetPaintNote(uint8_t note) const { _paintNote = note; }
+
     // Pools
 
     /// The pool that this is the root of an instance of; null for other nodes.
@@ -224,6 +230,7 @@ private:
     /// A scene is the hidden parent of its roots.
     bool _isScene = false;
     bool _isDoomed = false;
+    mutable uint8_t _paintNote = 0;
 
     Node* _parent = nullptr;
     std::vector<Node*> _children;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ public:
 
     /// A copy, in a repeatable order.
     std::vector<Ref<Node>> Spawned() const;
+    /// The same without the copy, for a look that spawns and despawns nothing; an instance destroyed since reads as
+    /// none.
+    std::span<const Ref<Node>> SpawnedInPlace() const { return _spawned; }
     int SpawnedCount() const;
     /// The templates that have been spawned at least once.
     std::vector<std::string> SpawnedTemplates() const;

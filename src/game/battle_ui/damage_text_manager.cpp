@@ -34,11 +34,16 @@ int64_t WholeSecondsNow() {
     return Time::UnixMilliseconds() / 1000;
 }
 
+// Asked for every plain hit, so it stops as soon as it knows.
 bool IsCrowded(const engine::Pool& pool, Vec2 place) {
-    if (pool.SpawnedCount() >= kCrowdedTextCount) return true;
-    const std::vector<Ref<Node>> texts = pool.Spawned();
-    const auto isNear = [place](Ref<Node> text) { return base::Distance(text->Position(), place) < kSpotRadius; };
-    return std::count_if(texts.begin(), texts.end(), isNear) >= kCrowdedSpotCount;
+    int texts = 0;
+    int near = 0;
+    for (const Ref<Node>& text : pool.SpawnedInPlace()) {
+        if (!text) continue;
+        if (++texts >= kCrowdedTextCount) return true;
+        if (base::Distance(text->Position(), place) < kSpotRadius && ++near >= kCrowdedSpotCount) return true;
+    }
+    return false;
 }
 
 void Preload(int userLevel) {

@@ -78,6 +78,16 @@ TEST_F(Render, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
     EXPECT_THAT(painted, testing::ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
+TEST_F(Render, ARendererAddedOrRemovedAfterAFrameIsPaintedOrNotInTheNext) {
+    const Ref<Node> node = Node::Create("Plain");
+    EXPECT_EQ(PaintFrame().Vertices().size(), 0u);
+    const Ref<SpriteRenderer> renderer = node->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::Get("Block");
+    EXPECT_EQ(PaintFrame().Vertices().size(), 4u);
+    DestroyImmediate(renderer);
+    EXPECT_EQ(PaintFrame().Vertices().size(), 0u);
+}
+
 TEST_F(Render, CapturesBlendingFlashAndTheCamerasColumn) {
     Screen::Resize({200, 100});
     const Ref<Node> scene = Make(R"(<Camera background="#0000FF"/>

@@ -195,6 +195,18 @@ TEST_F(Presentation, ACrowdOfPlainNumbersMakesWayForCriticalOnes) {
     EXPECT_EQ(TextsOnField(), 0);
 }
 
+TEST_F(Presentation, ANumberIsOneParticleSystemWithAStillParticleForEachGlyph) {
+    DamageTextManager::CreateHealText(12'345, {1, 2}, eDamageTextType::CRITICAL);
+    _engine.Step();
+    const std::vector<Ref<Node>> texts = engine::Pool::Get("DAMAGE_TEXT").Spawned();
+    ASSERT_EQ(texts.size(), 1u);
+    const auto systems = texts[0]->GetComponentsInChildren<engine::ParticleSystem>();
+    ASSERT_EQ(systems.size(), 1u);
+    EXPECT_EQ(systems[0]->ParticleCount(), 7) << "the mark, \"12.34\" and \"K\"";
+    _engine.StepSeconds(0.3);
+    EXPECT_EQ(systems[0]->ParticleCount(), 7) << "none moves away or fades out early";
+}
+
 TEST_F(Presentation, TheCloseUpAndThePullBackKeepTheBottomEdgeAndTheWallsFollow) {
     CameraManager::InitCamera();
     CameraManager::ApplyStartZoomInInstantly();

@@ -64,6 +64,7 @@ TEST_F(ItemScreens, StatsTakeEveryChipStatThatIsSetAndHideTheDescription) {
     SetRows<TChip>(
         {{.id = 1, .item_id = CHIP_SHIELD_1_1, .stat = {eStat::ATK, eStat::NONE, eStat::DEF}, .value = {5, 7}}});
     ApplyTables();
+    *Facade::CurrentSceneType = eSceneType::LOBBY;
     const TItem& chip = *SpecExtension::Get(CHIP_SHIELD_1_1);
     EXPECT_THAT(PopupItemInfo::CollectStats(chip), ElementsAre(Pair(eStat::ATK, 5), Pair(eStat::DEF, 0)));
     EXPECT_TRUE(PopupItemInfo::CollectStats(*SpecExtension::Get(GOLD)).empty());
@@ -125,10 +126,13 @@ TEST_F(ItemScreens, ABoxListsUpToTwentyPrizesRarestFirstAndAboveThatOnlyPointsTo
     EXPECT_TRUE(IsShown(ItemInfo(), "btnQuestion"));
 }
 
-TEST_F(ItemScreens, DuringABattleNoItemSaysWhereToGetIt) {
-    *Facade::CurrentSceneType = eSceneType::INGAME;
-    PopupItemInfo::Open(GOLD, 1, eCountMode::Provided);
-    EXPECT_FALSE(IsShown(ItemInfo(), "goPathSection"));
+TEST_F(ItemScreens, OutsideTheLobbyNoItemSaysWhereToGetIt) {
+    // During a battle, and at the start, where a purchase that was cut off is granted and its reward can be looked at.
+    for (const eSceneType scene : {eSceneType::INGAME, eSceneType::SPLASH}) {
+        *Facade::CurrentSceneType = scene;
+        PopupItemInfo::Open(GOLD, 1, eCountMode::Provided);
+        EXPECT_FALSE(IsShown(ItemInfo(), "goPathSection")) << base::EnumName(scene);
+    }
     *Facade::CurrentSceneType = eSceneType::LOBBY;
 }
 

@@ -108,22 +108,20 @@ void DamageTextParticle::Init(eDamageTextType type, double value) {
     _timer = DamageTextManager::DEFAULT_TEXT_DURATION;
     GetNode()->SetLocalScale(type == eDamageTextType::CRITICAL ? kCriticalScale : kNormalScale);
 
+    _particles->Clear();
     const std::vector<Glyph> glyphs = LayOut(type, value);
-    for (size_t slot = 0; slot < _particles.size(); ++slot) {
-        // An empty slot is switched off, so that a short number costs no more than its glyphs.
-        _particles[slot]->SetActive(slot < glyphs.size());
-        if (slot < glyphs.size()) ShowGlyph(*_particles[slot], glyphs[slot]);
-    }
+    const auto shown = std::min(std::ssize(glyphs), static_cast<std::ptrdiff_t>(_particles->settings.max));
+    for (std::ptrdiff_t glyph = 0; glyph < shown; ++glyph) ShowGlyph(glyphs[glyph]);
 }
 
-void DamageTextParticle::ShowGlyph(engine::ParticleSystem& slot, const Glyph& glyph) const {
-    slot.GetNode()->SetLocalPosition({glyph.x, 0});
-    slot.settings.sprites.assign(1, engine::Engine::Service<GlyphSprites>().At(glyph.row, glyph.column));
-    slot.Clear();
-    if (!SharedParticleHub::Enabled) return slot.Emit(1);
+void DamageTextParticle::ShowGlyph(const Glyph& glyph) const {
+    engine::ParticleSystem& particles = *_particles;
+    particles.settings.sprites.assign(1, engine::Engine::Service<GlyphSprites>().At(glyph.row, glyph.column));
+    const Vec2 place{glyph.x, 0};
+    if (!SharedParticleHub::Enabled) return particles.EmitAt(particles.GetNode()->LocalToWorld(place));
 
     const std::string key = base::Format("dmgtext.{0}.{1}.{2}", static_cast<int>(_type), glyph.row, glyph.column);
-    SharedParticleHub::EmitFrom(SharedParticleHub::Inst()->GetOrCreate(key, slot), *slot.GetNode(), 1);
+    SharedParticleHub::EmitFrom(SharedParticleHub::Inst()->GetOrCreate(key, particles), *particles.GetNode(), 1, place);
 }
 
 }  // namespace game

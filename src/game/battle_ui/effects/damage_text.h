@@ -1,4 +1,5 @@
-// The two things that float up from the field: a status word, and a number made of one particle for each glyph.
+// The two things that float up from the field: a status word, and a number made of one particle for each glyph, all
+// of them in one particle system.
 #pragma once
 
 #include <string_view>
@@ -47,9 +48,9 @@ public:
     void Init(eDamageTextType type, double value);
 
 private:
-    void ShowGlyph(engine::ParticleSystem& slot, const Glyph& glyph) const;
+    void ShowGlyph(const Glyph& glyph) const;
 
-    std::vector<Ref<engine::ParticleSystem>> _particles;
+    Ref<engine::ParticleSystem> _particles;
     eDamageTextType _type = eDamageTextType::NONE;
     float _timer = 0;
 };

@@ -44,9 +44,9 @@ Ref<ParticleSystem> SharedParticleHub::GetOrCreate(const std::string& key, const
     return shared;
 }
 
-void SharedParticleHub::EmitFrom(Ref<ParticleSystem> shared, const Node& source, int count) {
+void SharedParticleHub::EmitFrom(Ref<ParticleSystem> shared, const Node& source, int count, Vec2 offset) {
     if (!shared || count <= 0) return;
-    shared->SetPosition(source.Position());
+    shared->SetPosition(source.LocalToWorld(offset));
     shared->SetRotation(source.Rotation());
     shared->GetNode()->SetLocalScale(source.WorldScale());
     shared->Emit(count);

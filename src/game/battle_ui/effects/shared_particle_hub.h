@@ -26,7 +26,8 @@ public:
 
     /// The key's system, which the first donor gives its look.
     Ref<engine::ParticleSystem> GetOrCreate(const std::string& key, const engine::ParticleSystem& donor);
-    static void EmitFrom(Ref<engine::ParticleSystem> shared, const Node& source, int count);
+    /// From `offset` in the source's space.
+    static void EmitFrom(Ref<engine::ParticleSystem> shared, const Node& source, int count, Vec2 offset = {});
     /// `fireTime` is on the scaled clock.
     void Schedule(double fireTime, int burstIndex, int life, Ref<SharedParticleProxy> proxy);
 
