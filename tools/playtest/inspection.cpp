@@ -12,6 +12,7 @@
 #include "game/shell/popups/popup_manager.h"
 #include "game/shell/widgets/uc_button.h"
 #include "game/shell/widgets/uc_tab.h"
+#include "playtest/english_words.h"
 #include "playtest/verb.h"
 
 namespace playtest {
@@ -32,7 +33,7 @@ constexpr float kTapFractions[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 bool IsNamedBy(const Node& node, std::string_view name) {
     if (!name.starts_with('=')) return node.Name() == name;
     const Ref<Text> text = node.GetComponent<Text>();
-    return text && text->GetText().find(name.substr(1)) != std::string::npos;
+    return text && ShowsWords(text->GetText(), name.substr(1));
 }
 
 void CollectNamed(Ref<Node> node, std::string_view name, Nodes& found) {
