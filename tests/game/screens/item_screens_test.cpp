@@ -126,6 +126,19 @@ TEST_F(ItemScreens, ABoxListsUpToTwentyPrizesRarestFirstAndAboveThatOnlyPointsTo
     EXPECT_TRUE(IsShown(ItemInfo(), "btnQuestion"));
 }
 
+TEST_F(ItemScreens, EveryItemThatIsDescribedHasADescription) {
+    // Chips, gear and skins show their stats instead.
+    std::vector<std::string> missing;
+    for (const TItem& item : Facade::Spec()->TItem().All()) {
+        const bool isSkin = item.main_type == eItemMainType::CHARACTER_SKIN ||
+                            item.main_type == eItemMainType::WEAPON_SKIN ||
+                            item.main_type == eItemMainType::CORE_SKIN || item.main_type == eItemMainType::DOME_SKIN;
+        if (isSkin || !PopupItemInfo::CollectStats(item).empty()) continue;
+        if (!Facade::Spec()->HasLocalizeKey("Item_Desc_" + item.type_string)) missing.push_back(item.type_string);
+    }
+    EXPECT_THAT(missing, ::testing::IsEmpty());
+}
+
 TEST_F(ItemScreens, OutsideTheLobbyNoItemSaysWhereToGetIt) {
     // During a battle, and at the start, where a purchase that was cut off is granted and its reward can be looked at.
     for (const eSceneType scene : {eSceneType::INGAME, eSceneType::SPLASH}) {
