@@ -42,11 +42,6 @@ std::string HaveNeed(eItem item, int64_t need) {
                                              static_cast<double>(need), true);
 }
 
-eItem ScrollOf(eEquipmentType type) {
-    const auto* material = SpecExtension::GetByEquipmentType(Facade::Spec()->TEquipmentLevelMaterial(), type);
-    return material ? material->item_id : eItem::NONE;
-}
-
 }  // namespace
 
 QS_COMPONENT(SlotEquipmentLevel);
@@ -127,7 +122,7 @@ void PopupEquipmentLevel::UpdateView() {
         btnUpgrade->SetState(Equipment().CanuLevelUp(selected));
         txtLevelAfter->SetText(Localize("UI_LEVEL_VALUE", level + 1));
         txtAtkAfter->SetText(AtkText(SpecExtension::GetByLevel(Facade::Spec()->TEquipmentLevel(), level + 1)));
-        const eItem scroll = ScrollOf(selected);
+        const eItem scroll = PlayerEquipment::LevelUpScroll(selected);
         imgCost1->SetSprite(ResourceManager::ItemIcon(eItem::GOLD));
         imgCost2->SetSprite(ResourceManager::ItemIcon(scroll));
         txtCost1->SetColor(Color(1, 1, 1, 1));
