@@ -45,7 +45,7 @@ endforeach()
 add_test(NAME zoo.enemies COMMAND playtest zoo enemies)
 
 # Every translation keeps the placeholders of its English text, and a language that is done lacks no text.
-set(QS_COMPLETE_LANGUAGES)
+set(QS_COMPLETE_LANGUAGES kr cn_t jp ru)
 set(complete_languages)
 if(QS_COMPLETE_LANGUAGES)
     set(complete_languages --complete ${QS_COMPLETE_LANGUAGES})

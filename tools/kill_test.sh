@@ -3,11 +3,16 @@
 # and checks that the save holds everything the server had acknowledged. A save is acknowledged when the server has
 # answered yes to it; see `playtest endure`.
 #
-#     tools/kill_test.sh [KILLS] [BUILD_FOLDER]        # 100 kills of build/release by default
+#     tools/kill_test.sh [KILLS] [BUILD_FOLDER] [WINDOW_KILLS]   # 100 kills of build/release by default
+#
+# With WINDOW_KILLS, the game itself in a window on a virtual display (xvfb-run) is then killed as many times, at
+# random moments of its start and of the lobby, on the same save; after each, the save must still be the acknowledged
+# one.
 set -euo pipefail
 
 kills=${1:-100}
 build=$(cd "${2:-build/release}" && pwd)
+window_kills=${3:-0}
 work=$(mktemp -d "${TMPDIR:-/tmp}/quellspire-kill-XXXXXX")
 server=""
 cleanup() {
@@ -46,5 +51,24 @@ for ((kill = 1; kill <= kills; kill++)); do
         exit 1
     fi
 done
+for ((kill = 1; kill <= window_kills; kill++)); do
+    xvfb-run -a -s '-screen 0 540x960x24' "$build/quellspire" --size 540x960 --data-dir "$work/game" --server "$url" \
+        >"$work/window.out" 2>&1 &
+    display=$!
+    sleep "$((2 + RANDOM % 5)).$(printf %03d $((RANDOM % 1000)))"
+    game=$(pgrep -P "$display" -x quellspire || true)
+    if [[ -z $game ]]; then
+        echo "window kill $kill: the game is not running"
+        tail -5 "$work/window.out"
+        exit 1
+    fi
+    kill -9 "$game"
+    wait "$display" 2>/dev/null || true
+    if ! "${endure[@]}" --check-only on >"$work/check.out" 2>&1; then
+        echo "window kill $kill: the game did not start again with every acknowledged save"
+        tail -5 "$work/check.out"
+        exit 1
+    fi
+done
 acknowledged=$(grep -c '^ack ' "$work/journal" || true)
-echo "{\"kills\":$kills,\"acknowledged_saves\":$acknowledged,\"lost\":0,\"seconds\":$(($(date +%s) - started))}"
+echo "{\"kills\":$kills,\"window_kills\":$window_kills,\"acknowledged_saves\":$acknowledged,\"lost\":0,\"seconds\":$(($(date +%s) - started))}"

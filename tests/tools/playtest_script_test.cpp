@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "playtest/driver.h"
+#include "playtest/inspection.h"
 #include "playtest/script.h"
 #include "support/temp_folder.h"
 
@@ -70,6 +72,20 @@ TEST(PlaytestScript, ARestartKeepsTheDataFolderAndTheWallClock) {
     driver.ShiftClock(60);
     EXPECT_NEAR(driver.Game().Engine().UnixMilliseconds() - start, 3'660'000, 100);
     EXPECT_TRUE(std::filesystem::exists(driver.Game().Platform().DataPath() / "kept"));
+}
+
+TEST(PlaytestInspection, FindsTheButtonsThatATapWouldLeaveWithoutEffect) {
+    Driver driver({.firstScene = ""});
+    driver.Game();
+    engine::Templates::Get().LoadText(kScreen);
+    Present("Test");
+    driver.Wait(0.1);
+    // The toggle flips itself, the disabled one cannot be tapped and the covered one only lies under the lid.
+    EXPECT_THAT(ButtonsWithoutAction(), testing::ElementsAre(testing::HasSubstr("Test/Lid")));
+
+    const engine::Ref<engine::Button> lid = Select("Lid").front()->GetComponent<engine::Button>();
+    lid->onClick.AddListener([] {});
+    EXPECT_THAT(ButtonsWithoutAction(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ base::Json Album::Close() {
     return base::Json::Object{{"pictures", _pictureCount},
                               {"popup_types", _popupTypes.size()},
                               {"clipped_texts", _clippedTexts.size()},
-                              {"missing_glyphs", _missingGlyphs.size()}};
+                              {"missing_glyphs", _missingGlyphs.size()},
+                              {"buttons_without_action", _buttonsWithoutAction.size()}};
 }
 
 void Album::Inspect(const std::string& name) {
@@ -54,6 +55,11 @@ void Album::Inspect(const std::string& name) {
     }
     for (const std::string& text : TextsMissingGlyphs()) {
         if (_missingGlyphs.insert(text).second) fmt::print(stderr, "missing glyph in {}: {}\n", name, text);
+    }
+    for (const std::string& button : ButtonsWithoutAction()) {
+        if (_buttonsWithoutAction.insert(button).second) {
+            fmt::print(stderr, "button without action in {}: {}\n", name, button);
+        }
     }
 }
 

@@ -26,8 +26,8 @@ public:
     /// Saves a sheet that the caller has filled.
     void Add(const std::string& name, const tools::ContactSheet& sheet);
 
-    /// Writes the last contact sheet, and returns the counts of pictures, popup types, clipped texts and texts with a
-    /// missing glyph.
+    /// Writes the last contact sheet, and returns the counts of pictures, popup types, clipped texts, texts with a
+    /// missing glyph and buttons that nothing listens to.
     base::Json Close();
 
 private:
@@ -43,6 +43,7 @@ private:
     std::set<std::string> _popupTypes;
     std::set<std::string> _clippedTexts;
     std::set<std::string> _missingGlyphs;
+    std::set<std::string> _buttonsWithoutAction;
 };
 
 /// A sheet of the game's screen, taken `frames` times with `wait` called in between.

@@ -10,6 +10,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "game/shell/popups/popup_manager.h"
+#include "game/shell/widgets/uc_button.h"
+#include "game/shell/widgets/uc_tab.h"
+#include "playtest/english_words.h"
 #include "playtest/verb.h"
 
 namespace playtest {
@@ -30,7 +33,7 @@ constexpr float kTapFractions[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 bool IsNamedBy(const Node& node, std::string_view name) {
     if (!name.starts_with('=')) return node.Name() == name;
     const Ref<Text> text = node.GetComponent<Text>();
-    return text && text->GetText().find(name.substr(1)) != std::string::npos;
+    return text && ShowsWords(text->GetText(), name.substr(1));
 }
 
 void CollectNamed(Ref<Node> node, std::string_view name, Nodes& found) {
@@ -149,6 +152,24 @@ std::vector<std::string> TextsMissingGlyphs() {
         for (const char32_t code : missing) codes.push_back(fmt::format("U+{:04X}", static_cast<uint32_t>(code)));
         found.push_back(
             fmt::format("{} \"{}\" lacks {}", text->GetNode()->Path(), text->GetText(), fmt::join(codes, " ")));
+    }
+    return found;
+}
+
+std::vector<std::string> ButtonsWithoutAction() {
+    std::vector<std::string> found;
+    for (const Ref<engine::Button>& button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+        if (button->onClick.HasListeners() || button->onPress.HasListeners()) continue;
+        // A toggle changes by itself, and a tab tells its group.
+        if (dynamic_cast<const engine::Toggle*>(button.Get())) continue;
+        auto* tab = dynamic_cast<game::UCTab*>(button.Get());
+        if (tab && tab->OnTabClickEvent().HasListeners()) continue;
+        auto* repeating = dynamic_cast<game::UCButton*>(button.Get());
+        if (repeating && repeating->onStartClick.HasListeners()) continue;
+        // One that lies under other buttons only frames them.
+        if (!ReachFor(button->GetNode()).point) continue;
+        found.push_back(fmt::format("{} \"{}\"", button->GetNode()->Path(), TextOf(button->GetNode())));
     }
     return found;
 }

@@ -35,6 +35,9 @@ std::string DescribeTree(engine::Ref<engine::Node> node);
 std::vector<std::string> ClippedTexts();
 /// The same of each text on the screen with a character that no face of the font has, followed by those characters.
 std::vector<std::string> TextsMissingGlyphs();
+/// The place and wording of each button on the screen that can be tapped but that nothing listens to, so that a tap on
+/// it would only click.
+std::vector<std::string> ButtonsWithoutAction();
 std::vector<std::string> OpenPopupTypes();
 
 }  // namespace playtest

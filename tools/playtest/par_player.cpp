@@ -23,8 +23,8 @@ using namespace game;
 
 constexpr int kWinsPerStage = 2;
 constexpr int kFullHealth = 100;
-/// The other stage types open after a few normal stages, and go at half the campaign's pace.
-constexpr int kNormalStagesBeforeOthers = 3;
+/// A player meets the other stage types some ten normal stages in, and goes through them at half the campaign's pace.
+constexpr int kNormalStagesBeforeOthers = 10;
 constexpr int kNormalStagesPerOther = 2;
 
 void WinStages(Driver& driver, eStageType type, int count) {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "playtest/driver.h"
+#include "playtest/english_words.h"
 #include "playtest/finger.h"
 #include "playtest/inspection.h"
 #include "playtest/script.h"
@@ -111,7 +112,7 @@ void ExpectGone(Driver& driver, const Words& words) {
 }
 
 void ExpectText(Driver& driver, const Words& words) {
-    const auto readsSo = [&](Ref<Node> node) { return TextOf(node) == words[1]; };
+    const auto readsSo = [&](Ref<Node> node) { return ReadsAs(TextOf(node), words[1]); };
     if (driver.WaitUntil([&] { return AnySelected(words[0], readsSo); }, kDefaultPatience)) return;
     const std::vector<Ref<Node>> nodes = Select(words[0]);
     if (nodes.empty()) throw Failure(fmt::format("nothing active is named '{}'", words[0]));

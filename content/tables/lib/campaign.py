@@ -48,10 +48,18 @@ def weights_of_wave(stage_type, kinds):
     return weights[: len(kinds) - 1] + [ELITE_SHARE]
 
 
-def waves(stage_type, wave_count, toughness, toughness_per_stage):
-    """The rows of every stage of a type. Toughness is the percent added to the enemies' health."""
+def stage_toughness(stage_type, stage, toughness, toughness_per_stage, early_toughness):
+    """The percent added to the enemies' health. Each stage adds toughness_per_stage, and early_toughness more at the
+    first that fades out by the last: a player grows fastest in the first stages, when every upgrade is cheap."""
+    done = stage - 1
+    span = STAGE_COUNT[stage_type] - 1
+    return round(toughness + toughness_per_stage * done + early_toughness * done * (1 - done / span / 2))
+
+
+def waves(stage_type, wave_count, toughness, toughness_per_stage, early_toughness=0):
+    """The rows of every stage of a type."""
     for stage in stages(stage_type):
-        hp_up = toughness + toughness_per_stage * (stage - 1)
+        hp_up = stage_toughness(stage_type, stage, toughness, toughness_per_stage, early_toughness)
         for wave in range(1, wave_count + 1):
             kinds = kinds_of_wave(stage_type, stage, wave, wave_count)
             is_boss_wave = stage_type == "ELITE" and wave == wave_count

@@ -164,6 +164,10 @@ const std::string* SpecDataManager::GetLocalizeText(std::string_view localKey) c
     return text ? &*text : nullptr;
 }
 
+void SpecDataManager::ForEachLocalize(const std::function<void(const SpecLocalize&)>& visit) const {
+    for (const auto& [key, text] : *_dicLocalize) visit(text);
+}
+
 std::string SpecDataManager::GetLocalizeKr(std::string_view localKey) const {
     const auto found = _dicLocalize->find(localKey);
     return found == _dicLocalize->end() ? "" : found->second.kr.value_or("");

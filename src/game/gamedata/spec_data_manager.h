@@ -21,6 +21,7 @@
 namespace game {
 
 enum class eOption;
+struct SpecLocalize;
 
 /// Which generation of the tables' columns this build was made for. It shows in the messages of a failed load.
 struct SpecGenerationInfo {
@@ -61,6 +62,8 @@ public:
     /// The raw text in the current language: empty and logged for an unknown key, null where the language has none.
     const std::string* GetLocalizeText(std::string_view localKey) const;
     std::string GetLocalizeKr(std::string_view localKey) const;
+    /// Every text with all its languages, in the order of the keys.
+    void ForEachLocalize(const std::function<void(const SpecLocalize&)>& visit) const;
 
 private:
     struct Texts;

@@ -36,6 +36,8 @@ struct Route {
     ePathType path;
     std::optional<eContent> gate;
     void (*go)();
+    /// To a tab of the lobby, rather than a popup, which opens anywhere.
+    bool isTab = true;
 };
 
 constexpr Route kRoutes[] = {
@@ -48,16 +50,17 @@ constexpr Route kRoutes[] = {
     {ePathType::HERO_TRAIT, eContent::Hero, [] { GoHero(HeroView::TRAIT); }},
     {ePathType::TOWER, eContent::Skill, [] { GoTab(Tab::TAB_4); }},
     {ePathType::DUNGEON, eContent::Dungeon, [] { GoTab(Tab::TAB_5); }},
-    {ePathType::PATROL, eContent::AutoPatrol, [] { PopupManager::Show(ePopupType::PATROL); }},
-    {ePathType::ENERGY_REFILL, std::nullopt, [] { PopupManager::Show(ePopupType::ENERGY_REFILL); }},
-    {ePathType::DOME, std::nullopt, [] { PopupManager::Show(ePopupType::DOME_SKIN); }},
+    {ePathType::PATROL, eContent::AutoPatrol, [] { PopupManager::Show(ePopupType::PATROL); }, false},
+    {ePathType::ENERGY_REFILL, std::nullopt, [] { PopupManager::Show(ePopupType::ENERGY_REFILL); }, false},
+    {ePathType::DOME, std::nullopt, [] { PopupManager::Show(ePopupType::DOME_SKIN); }, false},
 };
 
 }  // namespace
 
 void Go(ePathType pathType) {
     const auto route = std::ranges::find(kRoutes, pathType, &Route::path);
-    if (route == std::end(kRoutes)) return;
+    // A tab can be gone to only from the lobby, and not, say, from a reward that the start-up shows.
+    if (route == std::end(kRoutes) || (route->isTab && !LobbyUI::IsInstantiated())) return;
     if (route->gate && !PDManager::Data().Content->CheckUnlockedOrShowToast(*route->gate)) return;
     PopupManager::CloseAll();
     route->go();

@@ -65,11 +65,6 @@ OptionPool PoolOf(const ItemDataEquipment& item) {
     return SpecExtension::GetByGroupId(Facade::Spec()->TEquipmentOption(), item.OptionGroupId());
 }
 
-eItem ScrollOf(eEquipmentType type) {
-    const auto* material = SpecExtension::GetByEquipmentType(Facade::Spec()->TEquipmentLevelMaterial(), type);
-    return material ? material->item_id : eItem::NONE;
-}
-
 }  // namespace
 
 ItemDataEquipment::ItemDataEquipment(eItem type, int64_t uid) : GearItemData(eUserData::Equipment, type, 1) {
@@ -244,7 +239,12 @@ bool PlayerEquipment::IsMaxLevel(eEquipmentType type) const {
 bool PlayerEquipment::CanuLevelUp(eEquipmentType type) const {
     const TEquipmentLevel* level = FindShared(DicSpecLevel, type);
     return level && !IsMaxLevel(type) && ItemSystem::CanUse(eItem::GOLD, level->gold) &&
-           ItemSystem::CanUse(ScrollOf(type), level->scroll);
+           ItemSystem::CanUse(LevelUpScroll(type), level->scroll);
+}
+
+eItem PlayerEquipment::LevelUpScroll(eEquipmentType type) {
+    const auto* material = SpecExtension::GetByEquipmentType(Facade::Spec()->TEquipmentLevelMaterial(), type);
+    return material ? material->item_id : eItem::NONE;
 }
 
 bool PlayerEquipment::TryLevelUp(eEquipmentType type) {
@@ -254,7 +254,7 @@ bool PlayerEquipment::TryLevelUp(eEquipmentType type) {
     const TEquipmentLevel& level = *DicSpecLevel[type];
     const std::string atDetail = base::Format("EQUIPMENT_LEVEL_UP_{0}", type);
     ItemSystem::Use(eItem::GOLD, level.gold, kAt, atDetail);
-    ItemSystem::Use(ScrollOf(type), level.scroll, kAt, atDetail);
+    ItemSystem::Use(LevelUpScroll(type), level.scroll, kAt, atDetail);
     ++Levels[SlotOf(type)];
     UpdateMetaData();
     OnLevelUpChanged.Dispatch();

@@ -77,6 +77,8 @@ public:
     bool IsMaxLevel(eEquipmentType type) const;
     bool CanuLevelUp(eEquipmentType type) const;
     bool TryLevelUp(eEquipmentType type);
+    /// The scroll that a level of this slot costs besides gold; NONE when the slot has no material row.
+    static eItem LevelUpScroll(eEquipmentType type);
 
     /// Turns every unit that is not worn into enchant stones. `refundCount` is the share of them that repays rerolls.
     bool DisassembleItem(int64_t uid, int64_t& refundCount);

@@ -64,6 +64,7 @@ TEST_F(ItemScreens, StatsTakeEveryChipStatThatIsSetAndHideTheDescription) {
     SetRows<TChip>(
         {{.id = 1, .item_id = CHIP_SHIELD_1_1, .stat = {eStat::ATK, eStat::NONE, eStat::DEF}, .value = {5, 7}}});
     ApplyTables();
+    *Facade::CurrentSceneType = eSceneType::LOBBY;
     const TItem& chip = *SpecExtension::Get(CHIP_SHIELD_1_1);
     EXPECT_THAT(PopupItemInfo::CollectStats(chip), ElementsAre(Pair(eStat::ATK, 5), Pair(eStat::DEF, 0)));
     EXPECT_TRUE(PopupItemInfo::CollectStats(*SpecExtension::Get(GOLD)).empty());
@@ -125,10 +126,26 @@ TEST_F(ItemScreens, ABoxListsUpToTwentyPrizesRarestFirstAndAboveThatOnlyPointsTo
     EXPECT_TRUE(IsShown(ItemInfo(), "btnQuestion"));
 }
 
-TEST_F(ItemScreens, DuringABattleNoItemSaysWhereToGetIt) {
-    *Facade::CurrentSceneType = eSceneType::INGAME;
-    PopupItemInfo::Open(GOLD, 1, eCountMode::Provided);
-    EXPECT_FALSE(IsShown(ItemInfo(), "goPathSection"));
+TEST_F(ItemScreens, EveryItemThatIsDescribedHasADescription) {
+    // Chips, gear and skins show their stats instead.
+    std::vector<std::string> missing;
+    for (const TItem& item : Facade::Spec()->TItem().All()) {
+        const bool isSkin = item.main_type == eItemMainType::CHARACTER_SKIN ||
+                            item.main_type == eItemMainType::WEAPON_SKIN ||
+                            item.main_type == eItemMainType::CORE_SKIN || item.main_type == eItemMainType::DOME_SKIN;
+        if (isSkin || !PopupItemInfo::CollectStats(item).empty()) continue;
+        if (!Facade::Spec()->HasLocalizeKey("Item_Desc_" + item.type_string)) missing.push_back(item.type_string);
+    }
+    EXPECT_THAT(missing, ::testing::IsEmpty());
+}
+
+TEST_F(ItemScreens, OutsideTheLobbyNoItemSaysWhereToGetIt) {
+    // During a battle, and at the start, where a purchase that was cut off is granted and its reward can be looked at.
+    for (const eSceneType scene : {eSceneType::INGAME, eSceneType::SPLASH}) {
+        *Facade::CurrentSceneType = scene;
+        PopupItemInfo::Open(GOLD, 1, eCountMode::Provided);
+        EXPECT_FALSE(IsShown(ItemInfo(), "goPathSection")) << base::EnumName(scene);
+    }
     *Facade::CurrentSceneType = eSceneType::LOBBY;
 }
 

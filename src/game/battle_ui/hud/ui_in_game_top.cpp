@@ -141,7 +141,8 @@ bool UIInGameTop::IsAtLastLevel() const {
 
 void UIInGameTop::DrawGauge(int cur, int max) {
     sliderAmount->SetValue(IsAtLastLevel() ? max : cur, max);
-    sliderAmount->Text()->SetText(IsAtLastLevel() ? "Max" : base::Format("LV. {0}", Facade::InGameData()->Level + 1));
+    sliderAmount->Text()->SetText(IsAtLastLevel() ? Localize("UI_INGAME_LEVEL_MAX")
+                                                  : Localize("UI_INGAME_LEVEL", Facade::InGameData()->Level + 1));
 }
 
 void UIInGameTop::OnGaugeFillComplete() {

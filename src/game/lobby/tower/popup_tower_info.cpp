@@ -72,7 +72,7 @@ void SlotTowerInfoUnlock::Bind(engine::Binder& binder) {
 void SlotTowerInfoUnlock::SetData(const TowerData& tower, const TTowerLevelUp* level, bool isJustUnlocked) {
     spec = level;
     txtName->SetText(TowerTexts::DescribeLevel(*level));
-    txtLevel->SetText(base::Format("Level {0}", level->level));
+    txtLevel->SetText(Localize("UI_LEVEL_VALUE", level->level));
     goLock->SetActive(tower.Level < level->level);
     if (isJustUnlocked && animator) animator->Play("UI_TowerInfoUnlock_Active", 0);
 }

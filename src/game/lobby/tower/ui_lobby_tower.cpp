@@ -68,7 +68,7 @@ void SlotTowerInventory::UpdateView() {
 
     TextLocalize(txtName, spec.name);
     TextLocalize(txtLock, "UI_UNLOCK", spec.unlock_level);
-    txtLevel->SetText(base::Format("Level {0}", _data->Level));
+    txtLevel->SetText(Localize("UI_LEVEL_VALUE", _data->Level));
     imgIcon->SetSprite(engine::Sprite::Find(spec.icon));
     imgElement->SetSprite(engine::Sprite::Find(base::Format("Icon_Element_{0}", base::EnumName(spec.attribute))));
     if (_data->IsMaxLevel()) {

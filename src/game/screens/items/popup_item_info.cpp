@@ -279,7 +279,8 @@ void PopupItemInfo::SetSkinSkill() {
 
 void PopupItemInfo::SetPaths(bool isHidden) {
     const auto& paths = _spec->path;
-    const bool isShown = !isHidden && *Facade::CurrentSceneType != eSceneType::INGAME && !paths.empty();
+    // A path leads to a screen of the lobby: in a battle, or while the game starts, there is none to go to.
+    const bool isShown = !isHidden && *Facade::CurrentSceneType == eSceneType::LOBBY && !paths.empty();
     goPathSection->SetActive(isShown);
     for (size_t i = 0; i < listSlotPath.size(); ++i) {
         const bool hasPath = isShown && i < paths.size();

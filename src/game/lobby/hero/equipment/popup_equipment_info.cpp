@@ -154,7 +154,7 @@ void PopupEquipmentInfo::UpdateHeader() {
             slotEquipment->SetData(item);
         }
         txtName->SetText(item->SpecItem() ? item->SpecItem()->GetNameLocalize() : std::string());
-        txtType->SetText(std::string(base::EnumName(item->EquipmentType())));
+        txtType->SetText(Localize(base::Format("UI_EQUIPMENT_TYPE_{0}", item->EquipmentType())));
         const int rarity = item->SpecItem() ? item->SpecItem()->rarity : 0;
         for (int i = 0; i < std::ssize(_goGrade); ++i) _goGrade[i]->SetActive(i + 1 == rarity);
     }

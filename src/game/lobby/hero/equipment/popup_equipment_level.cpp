@@ -10,6 +10,7 @@
 #include "game/economy/items/item_system.h"
 #include "game/gamedata/item_id.h"
 #include "game/gamedata/lobby_enums.h"
+#include "game/gamedata/localize.h"
 #include "game/gamedata/rows/equipment_rows.h"
 #include "game/gamedata/spec_extension.h"
 #include "game/helpers/facade.h"
@@ -41,11 +42,6 @@ std::string HaveNeed(eItem item, int64_t need) {
                                              static_cast<double>(need), true);
 }
 
-eItem ScrollOf(eEquipmentType type) {
-    const auto* material = SpecExtension::GetByEquipmentType(Facade::Spec()->TEquipmentLevelMaterial(), type);
-    return material ? material->item_id : eItem::NONE;
-}
-
 }  // namespace
 
 QS_COMPONENT(SlotEquipmentLevel);
@@ -61,7 +57,7 @@ void SlotEquipmentLevel::Bind(engine::Binder& binder) {
 void SlotEquipmentLevel::SetData(eEquipmentType eqType, bool isSelected) {
     _eqType = eqType;
     imgIcon->SetSprite(ResourceManager::Get(eSpriteBundle::EQUIPMENT_TYPE)->GetSprite(static_cast<int>(eqType)));
-    txtLevel->SetText(base::Format("Level {0}", Equipment().GetLevel(eqType)));
+    txtLevel->SetText(Localize("UI_LEVEL_VALUE", Equipment().GetLevel(eqType)));
     if (goSelected) goSelected->SetActive(isSelected);
 }
 
@@ -114,7 +110,7 @@ void PopupEquipmentLevel::UpdateView() {
     }
 
     const TEquipmentLevel* row = FindShared(Equipment().DicSpecLevel, selected);
-    txtLevelBefore->SetText(base::Format("Level {0}", level));
+    txtLevelBefore->SetText(Localize("UI_LEVEL_VALUE", level));
     txtAtkBefore->SetText(AtkText(row));
     const std::array<Ref<Node>, 6> next = {txtLevelAfter->GetNode(), txtAtkAfter->GetNode(), imgCost1->GetNode(),
                                            imgCost2->GetNode(),      txtCost1->GetNode(),    txtCost2->GetNode()};
@@ -124,9 +120,9 @@ void PopupEquipmentLevel::UpdateView() {
         btnUpgrade->SetState(false);
     } else {
         btnUpgrade->SetState(Equipment().CanuLevelUp(selected));
-        txtLevelAfter->SetText(base::Format("Level {0}", level + 1));
+        txtLevelAfter->SetText(Localize("UI_LEVEL_VALUE", level + 1));
         txtAtkAfter->SetText(AtkText(SpecExtension::GetByLevel(Facade::Spec()->TEquipmentLevel(), level + 1)));
-        const eItem scroll = ScrollOf(selected);
+        const eItem scroll = PlayerEquipment::LevelUpScroll(selected);
         imgCost1->SetSprite(ResourceManager::ItemIcon(eItem::GOLD));
         imgCost2->SetSprite(ResourceManager::ItemIcon(scroll));
         txtCost1->SetColor(Color(1, 1, 1, 1));

@@ -7,6 +7,7 @@
 #include "game/battle/stats/stat_helper.h"
 #include "game/battle/stats/stat_id.h"
 #include "game/gamedata/lobby_enums.h"
+#include "game/gamedata/localize.h"
 #include "game/gamedata/rows/item_rows.h"
 #include "game/helpers/item_extension.h"
 #include "game/lobby/hero/lobby_hero_equipment_inventory_view.h"
@@ -104,7 +105,7 @@ void PopupEquipmentReplace::UpdateView() {
 void PopupEquipmentReplace::FillSide(Side& side, const std::shared_ptr<ItemDataEquipment>& item) {
     side.cell->SetData(item);
     side.txtName->SetText(item->SpecItem() ? item->SpecItem()->GetNameLocalize() : std::string());
-    side.txtType->SetText(std::string(base::EnumName(item->EquipmentType())));
+    side.txtType->SetText(Localize(base::Format("UI_EQUIPMENT_TYPE_{0}", item->EquipmentType())));
     ApplyGradeSlots(side.goGrade, item->Rarity());
     ApplyBaseStatSlots(side.baseRoot, side.baseStats, side.baseNames, side.baseValues, item->DicEqStat);
     ApplyExtraStatSlots(side.extraRoot, side.extraStats, side.extraNames, side.extraValues, item->DicEqStat);
