@@ -8,6 +8,7 @@
 
 #include "base/math.h"
 #include "engine/ui/text.h"
+#include "playtest/timing.h"
 
 namespace playtest {
 namespace {
@@ -66,10 +67,22 @@ void Driver::Kill() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        Game().Engine().Step();
+        app::App& game = Game();
+        const double milliseconds = Milliseconds([&] { game.Engine().Step(); });
+        double& slowest = _slowestByPlace[_place];
+        slowest = std::max(slowest, milliseconds);
         ++_frameCount;
         CheckLog();
     }
+}
+
+std::vector<Driver::SlowFrame> Driver::SlowestFrames(std::size_t count) const {
+    std::vector<SlowFrame> frames;
+    for (const auto& [place, milliseconds] : _slowestByPlace) frames.push_back({milliseconds, place});
+    std::sort(frames.begin(), frames.end(),
+              [](const SlowFrame& a, const SlowFrame& b) { return a.milliseconds > b.milliseconds; });
+    if (frames.size() > count) frames.resize(count);
+    return frames;
 }
 
 void Driver::Wait(double seconds) {

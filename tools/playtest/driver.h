@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "base/log.h"
@@ -48,6 +51,16 @@ public:
     void ShiftClock(double seconds);
     int64_t FrameCount() const { return _frameCount; }
 
+    /// A frame that took long, and the script line that it came in.
+    struct SlowFrame {
+        double milliseconds;
+        std::string place;
+    };
+    /// Names where the frames from now on come from.
+    void SetPlace(std::string place) { _place = std::move(place); }
+    /// The slowest frame of each place, slowest first, as many as asked for.
+    std::vector<SlowFrame> SlowestFrames(std::size_t count) const;
+
     /// From now on, errors that contain this text are expected.
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
     void CheckLog();
@@ -61,6 +74,8 @@ private:
     Album* _album;
     bool _ownsDataFolder;
     int64_t _frameCount = 0;
+    std::string _place;
+    std::map<std::string, double, std::less<>> _slowestByPlace;
     std::vector<std::string> _log;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _unexpectedErrors;

@@ -219,7 +219,8 @@ TEST_F(SkinScreens, TheBannerTurnsTwoCellsOverItsListAndStartsAfreshWhenEnabled)
         banner->GetNode()->FindDescendant("CellA")->GetComponent<CharacterSkinPreview>();
     const Ref<CharacterSkinPreview> cellB =
         banner->GetNode()->FindDescendant("CellB")->GetComponent<CharacterSkinPreview>();
-    const std::vector<int> skinIds{1, 2, 3, 4};  // As the template lists them, with weapons 1 and 2 for the first two.
+    // As the template sets it out: skins 1 to 4, weapons 1 and 2 for the first two, steps of 1000.
+    const std::vector<int> skinIds{1, 2, 3, 4};
     const int equippedWeapon = Data().WeaponSkin->GetEquippedSkinId();
     const auto weaponAt = [&](int index) { return index < 2 ? index + 1 : equippedWeapon; };
     const auto indexOf = [&](const Ref<CharacterSkinPreview>& cell) {
@@ -227,7 +228,7 @@ TEST_F(SkinScreens, TheBannerTurnsTwoCellsOverItsListAndStartsAfreshWhenEnabled)
     };
     RunFor(0.2);
     EXPECT_EQ(XOf(cellA), 0);
-    EXPECT_EQ(XOf(cellB), 480);
+    EXPECT_EQ(XOf(cellB), 1000);
     const int start = indexOf(cellA);
     ASSERT_LT(start, 4);
     EXPECT_EQ(indexOf(cellB), (start + 1) % 4);
@@ -235,7 +236,7 @@ TEST_F(SkinScreens, TheBannerTurnsTwoCellsOverItsListAndStartsAfreshWhenEnabled)
     EXPECT_EQ(cellB->WeaponSkinId(), weaponAt((start + 1) % 4));
 
     RunFor(2.4);
-    EXPECT_EQ(XOf(cellA), 480);
+    EXPECT_EQ(XOf(cellA), 1000);
     EXPECT_EQ(XOf(cellB), 0);
     EXPECT_EQ(indexOf(cellA), (start + 2) % 4);
     EXPECT_EQ(cellA->WeaponSkinId(), weaponAt((start + 2) % 4));
@@ -243,14 +244,54 @@ TEST_F(SkinScreens, TheBannerTurnsTwoCellsOverItsListAndStartsAfreshWhenEnabled)
     RunFor(1.95);  // Halfway through the next step.
     banner->SetEnabled(false);
     const float stoppedAt = XOf(cellB);
-    EXPECT_GT(stoppedAt, -480);
+    EXPECT_GT(stoppedAt, -1000);
     EXPECT_LT(stoppedAt, 0);
     RunFor(3);
     EXPECT_EQ(XOf(cellB), stoppedAt);
     banner->SetEnabled(true);
     RunFor(0.1);
     EXPECT_EQ(XOf(cellA), 0);
-    EXPECT_EQ(XOf(cellB), 480);
+    EXPECT_EQ(XOf(cellB), 1000);
+}
+
+// A strip whose cell cannot be made says so once for each cell and stays empty; a banner of one skin shows it in both
+// of its cells, step after step.
+TEST_F(SkinScreens, AStripWithoutItsCellStaysEmptyAndABannerOfOneSkinKeepsIt) {
+    engine::Templates::Get().LoadText(R"(<Templates>
+      <Canvas name="SkinStripsFaulty">
+        <Column anchor="center" size="1080 1080" gap="24" padding="0 40">
+          <Rect component="CharacterSkinBanner" height="480" skinIds="3" pageWidth="1000" link.cellA="CellA"
+                link.cellB="CellB">
+            <Include template="CharacterSkinPreview" name="CellA"/>
+            <Include template="CharacterSkinPreview" name="CellB"/>
+          </Rect>
+          <Rect component="SkinAutoScroller" height="480" pageWidth="360" prefabKey="NoSuchCell"/>
+        </Column>
+      </Canvas>
+    </Templates>)",
+                                      "skin_strips_faulty.xml");
+    const Ref<Node> strips = engine::Instantiate("SkinStripsFaulty", PopupManager::Parent());
+    const Ref<SkinAutoScroller> scroller = strips->GetComponentInChildren<SkinAutoScroller>();
+    const auto cells =
+        strips->GetComponentInChildren<CharacterSkinBanner>()->GetComponentsInChildren<CharacterSkinPreview>();
+    const auto failures = [&] {
+        return std::ranges::count_if(_log.Errors(), [](const std::string& error) {
+            return error.find("[SkinAutoScroller] 프리팹 로드 실패 — NoSuchCell") != std::string::npos;
+        });
+    };
+    RunFor(0.2);
+    EXPECT_EQ(failures(), 5);
+    EXPECT_FALSE(scroller->IsBuilt());
+    EXPECT_FALSE(scroller->IsBuilding());
+    EXPECT_EQ(scroller->CellCount(), 0);
+    ASSERT_EQ(cells.size(), 2u);
+    for (const auto& cell : cells) EXPECT_EQ(cell->CharacterSkinId(), 3);
+
+    RunFor(3 * 2.4);
+    EXPECT_EQ(failures(), 5);
+    EXPECT_EQ(scroller->CellCount(), 0);
+    for (const auto& cell : cells) EXPECT_EQ(cell->CharacterSkinId(), 3);
+    EXPECT_THAT(XsOf(cells), testing::UnorderedElementsAre(0, 1000));
 }
 
 // The dome's tab waits for the dome upgrade: asked for, it falls back to the first tab, and tapped, it stays
