@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <tuple>
 
 #include "base/math.h"
 #include "engine/ui/text.h"
@@ -66,7 +68,11 @@ void Driver::Kill() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        Game().Engine().Step();
+        engine::Engine& engine = Game().Engine();
+        const auto start = std::chrono::steady_clock::now();
+        engine.Step();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (ms > _slowestStepMs) std::tie(_slowestStepMs, _slowestStepFrame) = std::pair(ms, _frameCount);
         ++_frameCount;
         CheckLog();
     }

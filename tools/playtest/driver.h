@@ -47,6 +47,9 @@ public:
     /// Moves the wall clock, whether the game is running or not.
     void ShiftClock(double seconds);
     int64_t FrameCount() const { return _frameCount; }
+    /// The longest that one step has taken, in milliseconds of real time, and the frame that it was.
+    double SlowestStepMs() const { return _slowestStepMs; }
+    int64_t SlowestStepFrame() const { return _slowestStepFrame; }
 
     /// From now on, errors that contain this text are expected.
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
@@ -61,6 +64,8 @@ private:
     Album* _album;
     bool _ownsDataFolder;
     int64_t _frameCount = 0;
+    double _slowestStepMs = 0;
+    int64_t _slowestStepFrame = 0;
     std::vector<std::string> _log;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _unexpectedErrors;

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <map>
@@ -296,10 +297,14 @@ private:
     base::Json Result() const {
         base::Json::Array types;
         for (const std::string& type : _popupTypes) types.emplace_back(type);
-        return base::Json::Object{
-            {"frames", _driver.FrameCount()}, {"popup_types", static_cast<int64_t>(_popupTypes.size())},
-            {"popups", std::move(types)},     {"actions", _actionCount},
-            {"probes", _probeCount},          {"save", std::array{"new", "developing", "veteran"}[_profile]}};
+        return base::Json::Object{{"frames", _driver.FrameCount()},
+                                  {"popup_types", static_cast<int64_t>(_popupTypes.size())},
+                                  {"popups", std::move(types)},
+                                  {"actions", _actionCount},
+                                  {"probes", _probeCount},
+                                  {"slowest_frame_ms", std::round(_driver.SlowestStepMs() * 10) / 10},
+                                  {"slowest_frame", _driver.SlowestStepFrame()},
+                                  {"save", std::array{"new", "developing", "veteran"}[_profile]}};
     }
 
     Driver& _driver;
