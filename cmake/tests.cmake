@@ -73,6 +73,9 @@ set_tests_properties(save.full_disk PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 # A new player wins the first three stages of the campaign at the first try, with what the bot claims and upgrades.
 add_test(NAME campaign.first_stages COMMAND playtest campaign --until 3 --seed 1)
 set_tests_properties(campaign.first_stages PROPERTIES PASS_REGULAR_EXPRESSION "\"battles\":3,\"losses\":0,")
+# One who never spends what the stages pay is stopped early: ten tries at one stage and it gives up.
+add_test(NAME campaign.no_upgrades COMMAND playtest campaign --no-upgrades yes --until 15 --give-up 10 --seed 1)
+set_tests_properties(campaign.no_upgrades PROPERTIES PASS_REGULAR_EXPRESSION "\"normal\":([0-9]|1[0-4]),")
 
 # A steady frame of the swarm asks the heap for nothing. Under a sanitizer nothing is counted.
 add_test(NAME bench.swarm_allocations COMMAND playtest bench swarm --seed 1)

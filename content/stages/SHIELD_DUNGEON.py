@@ -3,4 +3,4 @@
 from campaign import waves
 from tablekit import write
 
-write(waves("SHIELD_DUNGEON", wave_count=5, toughness=800, toughness_per_stage=180, early_toughness=300))
+write(waves("SHIELD_DUNGEON", wave_count=5, toughness=800, toughness_per_stage=210, early_toughness=300))

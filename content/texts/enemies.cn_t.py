@@ -1,4 +1,4 @@
-"""敵人的名稱與說明。"""
+"""The names, descriptions and traits of the enemies in Traditional Chinese."""
 
 from enemy_texts import write_enemy_texts
 

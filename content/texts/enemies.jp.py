@@ -1,4 +1,4 @@
-"""敵の名前と説明。"""
+"""The names, descriptions and traits of the enemies in Japanese."""
 
 from enemy_texts import write_enemy_texts
 

@@ -1,4 +1,4 @@
-"""적의 이름과 설명."""
+"""The names, descriptions and traits of the enemies in Korean."""
 
 from enemy_texts import write_enemy_texts
 

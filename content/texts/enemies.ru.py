@@ -1,4 +1,4 @@
-"""Имена и описания врагов."""
+"""The names, descriptions and traits of the enemies in Russian."""
 
 from enemy_texts import write_enemy_texts
 

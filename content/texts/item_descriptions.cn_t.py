@@ -1,4 +1,4 @@
-"""批量製作的道具的說明。"""
+"""What the item popup says of the items that are made in bulk, in Traditional Chinese."""
 
 from item_texts import write_descriptions
 

@@ -1,4 +1,4 @@
-"""まとめて作られるアイテムの説明。"""
+"""What the item popup says of the items that are made in bulk, in Japanese."""
 
 from item_texts import write_descriptions
 

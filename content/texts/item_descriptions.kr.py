@@ -1,4 +1,4 @@
-"""대량으로 만드는 아이템의 설명."""
+"""What the item popup says of the items that are made in bulk, in Korean."""
 
 from item_texts import write_descriptions
 

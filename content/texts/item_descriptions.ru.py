@@ -1,4 +1,4 @@
-"""Описания предметов, что создаются пачками."""
+"""What the item popup says of the items that are made in bulk, in Russian."""
 
 from item_texts import write_descriptions
 

@@ -1,4 +1,4 @@
-"""隨機寶箱的名稱。"""
+"""The words of the random boxes' names in Traditional Chinese."""
 
 from boxes import boxes
 from tablekit import write

@@ -1,4 +1,4 @@
-"""ランダムボックスの名前。"""
+"""The words of the random boxes' names in Japanese."""
 
 from boxes import boxes
 from tablekit import write

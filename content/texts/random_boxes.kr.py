@@ -1,4 +1,4 @@
-"""무작위 상자의 이름."""
+"""The words of the random boxes' names in Korean."""
 
 from boxes import boxes
 from tablekit import write

@@ -1,4 +1,4 @@
-"""Названия случайных ящиков."""
+"""The words of the random boxes' names in Russian."""
 
 from boxes import boxes
 from tablekit import write

@@ -13,6 +13,7 @@
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/element.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/input.h"
 #include "local_server/in_process_server.h"
 #include "platform/net/curl_web_service.h"
@@ -91,6 +92,9 @@ App::App(const AppOptions& options) try
         engine::Audio::Get().OpenDevice();
     }
     ConnectClipboard(_platform);
+    // Working the macros and styles into a template is most of the cost of its first instance, which for a popup
+    // would stall the frame that opens it. All of them together take a few tens of milliseconds here.
+    for (const std::string& name : engine::Templates::Get().Names()) engine::Templates::Get().Expanded(name);
     _engine.Start(options.firstScene);
 } catch (const engine::TemplateError& error) {
     // The packer refuses such content, so it was changed after the build.

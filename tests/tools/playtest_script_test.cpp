@@ -88,5 +88,16 @@ TEST(PlaytestInspection, FindsTheButtonsThatATapWouldLeaveWithoutEffect) {
     EXPECT_THAT(ButtonsWithoutAction(), testing::IsEmpty());
 }
 
+TEST(PlaytestInspection, TapsEachButtonOnAFreshReplayAndNamesThoseThatChangeNothing) {
+    const support::TempFolder folder;
+    std::ofstream(folder / "kit.play") << "spawn KitScreen\nscreenshot kit\n";
+    int taps = 0;
+    const std::vector<std::string> found = ButtonsThatChangeNothing(folder / "kit.play", {.firstScene = ""}, "", &taps);
+    // The sample buttons have no action; a switch at least flips.
+    EXPECT_GT(taps, 10);
+    EXPECT_THAT(found, testing::Contains(testing::HasSubstr("Grid/gold")));
+    EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("Switch"))));
+}
+
 }  // namespace
 }  // namespace playtest

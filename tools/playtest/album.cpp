@@ -22,6 +22,7 @@ Album::Album(std::filesystem::path folder) : _folder(std::move(folder)), _sheet(
 }
 
 void Album::Shoot(const std::string& name) {
+    if (beforeShot && !beforeShot(name)) return;
     const engine::Bitmap picture = engine::Screen::Capture();
     picture.SavePng(FileOf(_prefix + name));
     ++_pictureCount;

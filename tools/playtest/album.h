@@ -21,6 +21,8 @@ public:
 
     /// Saves the running game's screen.
     void Shoot(const std::string& name);
+    /// Called with each picture's name before it is taken. False skips the picture; it may also throw to end the run.
+    std::function<bool(const std::string&)> beforeShot;
     /// Saves one sheet of `frames` screens, `interval` seconds apart.
     void ShootStrip(Driver& driver, const std::string& name, int frames, double interval);
     /// Saves a sheet that the caller has filled.

@@ -43,13 +43,19 @@ base::Json PlayBattle(const Arguments& arguments) {
     Driver driver(arguments.Options());
     if (power == "par") DevelopPlayerFor(driver, type, stage);
     EnterBattle(driver, type, stage);
+    driver.SetPlace("battle");
     const BattleBot::Result result = BattleBot(driver).Play();
+    double slowest = 0;
+    for (const auto& [milliseconds, place] : driver.SlowestFrames(SIZE_MAX)) {
+        if (place == "battle") slowest = milliseconds;
+    }
     return base::Json::Object{{"result", result.isWin ? "win" : "loss"},
                               {"seconds", base::RoundToEven(result.seconds, 1)},
                               {"kills", result.kills},
                               {"cards", result.cards},
                               {"dome_percent", result.domePercent},
-                              {"digest", fmt::format("{:016x}", result.digest)}};
+                              {"digest", fmt::format("{:016x}", result.digest)},
+                              {"slowest_frame_ms", base::RoundToEven(slowest, 1)}};
 }
 
 /// Tops the field up with enemies that take a while to kill, strewn over the upper screen.

@@ -27,6 +27,7 @@
 #include "game/save/player_guide_mission.h"
 #include "game/save/player_info.h"
 #include "game/save/player_stage.h"
+#include "game/screens/progress/popup_stage_progress.h"
 #include "game/shell/popups/popup_manager.h"
 #include "game/social/patrol_manager.h"
 #include "playtest/battle_bot.h"
@@ -278,17 +279,32 @@ private:
         ClaimAndUpgrade();
     }
 
-    /// Only what costs nothing: the guide's missions, the patrol and the free energy. The store is never visited.
+    /// Only what costs nothing: the guide's missions, the stages' stars, the patrol and the free energy. The store is
+    /// never visited.
     void ClaimAndUpgrade() {
         for (int claim = 0; claim < kMostClaimsInARow; ++claim) {
             RewardBundle reward;
             if (!PDManager::Data().GuideMission->TryGetReward(&reward)) break;
             GuideMissionManager::Inst()->UpdateMission();
         }
+        ClaimStars();
         PatrolManager::TryClaimReward();
         RewardBundle supplies;
         PDManager::Data().Energy->TryClaimAllSupply(&supplies);
         if (_upgrades) SpendOnUpgrades();
+        RunStep(_driver, "close-popups");
+    }
+
+    /// The stage list opens at the newest stages, where every star that the last battles earned is in sight.
+    void ClaimStars() {
+        const auto popup = PopupManager::Show(ePopupType::STAGE_PROGRESS).As<PopupStageProgress>();
+        for (const eStageType type : {eStageType::NORMAL, eStageType::ELITE}) {
+            popup->OnTabSelect(static_cast<int>(type));
+            _driver.Wait(0.5);
+            for (const Ref<SlotStageProgress> slot : popup->GetComponentsInChildren<SlotStageProgress>()) {
+                slot->OnClickReward();
+            }
+        }
         RunStep(_driver, "close-popups");
     }
 

@@ -5,11 +5,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <tuple>
 
 #include "base/math.h"
 #include "engine/ui/text.h"
+#include "playtest/timing.h"
 
 namespace playtest {
 namespace {
@@ -68,14 +67,22 @@ void Driver::Kill() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        engine::Engine& engine = Game().Engine();
-        const auto start = std::chrono::steady_clock::now();
-        engine.Step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (ms > _slowestStepMs) std::tie(_slowestStepMs, _slowestStepFrame) = std::pair(ms, _frameCount);
+        app::App& game = Game();
+        const double milliseconds = Milliseconds([&] { game.Engine().Step(); });
+        double& slowest = _slowestByPlace[_place];
+        slowest = std::max(slowest, milliseconds);
         ++_frameCount;
         CheckLog();
     }
+}
+
+std::vector<Driver::SlowFrame> Driver::SlowestFrames(std::size_t count) const {
+    std::vector<SlowFrame> frames;
+    for (const auto& [place, milliseconds] : _slowestByPlace) frames.push_back({milliseconds, place});
+    std::sort(frames.begin(), frames.end(),
+              [](const SlowFrame& a, const SlowFrame& b) { return a.milliseconds > b.milliseconds; });
+    if (frames.size() > count) frames.resize(count);
+    return frames;
 }
 
 void Driver::Wait(double seconds) {

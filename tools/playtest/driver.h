@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "base/log.h"
@@ -47,9 +50,16 @@ public:
     /// Moves the wall clock, whether the game is running or not.
     void ShiftClock(double seconds);
     int64_t FrameCount() const { return _frameCount; }
-    /// The longest that one step has taken, in milliseconds of real time, and the frame that it was.
-    double SlowestStepMs() const { return _slowestStepMs; }
-    int64_t SlowestStepFrame() const { return _slowestStepFrame; }
+
+    /// A frame that took long, and the script line that it came in.
+    struct SlowFrame {
+        double milliseconds;
+        std::string place;
+    };
+    /// Names where the frames from now on come from.
+    void SetPlace(std::string place) { _place = std::move(place); }
+    /// The slowest frame of each place, slowest first, as many as asked for.
+    std::vector<SlowFrame> SlowestFrames(std::size_t count) const;
 
     /// From now on, errors that contain this text are expected.
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
@@ -64,8 +74,8 @@ private:
     Album* _album;
     bool _ownsDataFolder;
     int64_t _frameCount = 0;
-    double _slowestStepMs = 0;
-    int64_t _slowestStepFrame = 0;
+    std::string _place;
+    std::map<std::string, double, std::less<>> _slowestByPlace;
     std::vector<std::string> _log;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _unexpectedErrors;

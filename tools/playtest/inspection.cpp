@@ -174,6 +174,29 @@ std::vector<std::string> ButtonsWithoutAction() {
     return found;
 }
 
+std::vector<TappableButton> TappableButtons() {
+    std::vector<TappableButton> found;
+    for (const Ref<engine::Button>& button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+        if (const Reach reach = ReachFor(button->GetNode()); reach.point)
+            found.push_back({button->GetNode(), *reach.point});
+    }
+    return found;
+}
+
+std::vector<std::string> ScreenLines() {
+    std::string description;
+    for (const Ref<Node>& root : engine::Scenes::Get().AllRoots()) Describe(root, 0, description);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < description.size();) {
+        const std::size_t end = description.find('\n', start);
+        lines.push_back(description.substr(start, end - start));
+        start = end == std::string::npos ? description.size() : end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 std::vector<std::string> OpenPopupTypes() {
     std::vector<std::string> types;
     for (const auto& popup : game::PopupManager::Stack()) types.push_back(base::EnumName(popup->PopupType()));

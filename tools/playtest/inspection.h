@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "engine/scene/node.h"
 
 // What a tester sees on the running game's screen.
@@ -38,6 +40,20 @@ std::vector<std::string> TextsMissingGlyphs();
 /// The place and wording of each button on the screen that can be tapped but that nothing listens to, so that a tap on
 /// it would only click.
 std::vector<std::string> ButtonsWithoutAction();
+/// The buttons on the screen that a finger can tap, in a fixed order, and where.
+struct TappableButton {
+    engine::Ref<engine::Node> node;
+    base::Vec2 point;
+};
+std::vector<TappableButton> TappableButtons();
+/// Every active node on the screen with its text, one a line, to tell whether anything changed.
+std::vector<std::string> ScreenLines();
 std::vector<std::string> OpenPopupTypes();
+
+/// Plays the script once for each button on each of its pictures (those whose names start with `onlyPictures`), taps
+/// that button at the moment of the picture, and lists the buttons after whose tap the screen changed no more than it
+/// does by itself. `tapCount`, when given, counts the taps.
+std::vector<std::string> ButtonsThatChangeNothing(const std::filesystem::path& script, const app::AppOptions& options,
+                                                  std::string_view onlyPictures, int* tapCount = nullptr);
 
 }  // namespace playtest

@@ -70,7 +70,10 @@ void RunScript(const std::filesystem::path& script, Driver& driver) {
     for (std::string line; std::getline(stream, line);) {
         ++number;
         try {
-            if (auto words = SplitLine(line); !words.empty()) RunLine(std::move(words), script, driver);
+            auto words = SplitLine(line);
+            if (words.empty()) continue;
+            driver.SetPlace(fmt::format("{}:{}", script.filename().string(), number));
+            RunLine(std::move(words), script, driver);
         } catch (const std::exception& error) {
             throw Failure(fmt::format("{}:{}: {}", script.string(), number, error.what()));
         }

@@ -14,8 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Returns the number of frames played. A failure leaves a picture of where the game stood.
-int64_t Play(const fs::path& script, const Arguments& arguments, Album* album) {
+struct Played {
+    int64_t frames;
+    /// The slowest frame of each of the slowest lines. Pictures are painted between frames and count for none.
+    base::Json slowest;
+};
+
+/// A failure leaves a picture of where the game stood.
+Played Play(const fs::path& script, const Arguments& arguments, Album* album) {
+    constexpr std::size_t kSlowestShown = 5;
     Driver driver(arguments.Options(), album);
     try {
         RunScript(script, driver);
@@ -24,15 +31,19 @@ int64_t Play(const fs::path& script, const Arguments& arguments, Album* album) {
         throw;
     }
     driver.Quit();
-    return driver.FrameCount();
+    base::Json::Array slowest;
+    for (const auto& [milliseconds, place] : driver.SlowestFrames(kSlowestShown))
+        slowest.push_back(base::Json::Object{{"ms", base::RoundToEven(milliseconds, 1)}, {"at", place}});
+    return {driver.FrameCount(), std::move(slowest)};
 }
 
 base::Json Run(const Arguments& arguments) {
     std::optional<Album> album;
     if (!arguments.Text("--out").empty()) album.emplace(arguments.Text("--out"));
-    const int64_t frames = Play(arguments.Text("script"), arguments, album ? &*album : nullptr);
+    Played played = Play(arguments.Text("script"), arguments, album ? &*album : nullptr);
     base::Json result = album ? album->Close() : base::Json();
-    result.Set("frames", frames);
+    result.Set("frames", played.frames);
+    result.Set("slowest_frames", std::move(played.slowest));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/frame_painter.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -62,38 +63,46 @@ private:
         _items.push_back({sorted.sortingLayer, sorted.sortingOrder, _items.size(), &sorted, isGroup});
     }
 
-    /// What a node's note says once the pass has looked at its components.
-    enum Note : uint8_t { kNoted = 1, kPaints = 2 };
+    /// What a node's note says once the pass has looked at its components: whether any of them paints, and, when the
+    /// node holds only plain renderers among its first few components, which of them those are.
+    enum Note : uint8_t { kNoted = 1, kPaints = 2, kPlain = 4 };
+    static constexpr int kFirstRendererBit = 3;
+    static constexpr std::size_t kNotedComponents = 8 - kFirstRendererBit;
 
-    /// Most nodes only move or animate what lies below them, and the note lets the walk pass them without loading their
-    /// components.
-    bool Paints(const Node& node) {
-        uint8_t note = node.PaintNote();
-        if (note == 0) {
-            note = kNoted;
-            for (const Component* component : node.ComponentPointers()) {
-                const Roles roles = RolesOf(*component);
-                if (roles.isRenderer || roles.isGroup || roles.paintsOwnTree) note |= kPaints;
-            }
-            node.SetPaintNote(note);
+    uint8_t NoteOf(const Node& node) {
+        if (const uint8_t note = node.PaintNote(); note != 0) return note;
+        const std::span<Component* const> components = node.ComponentPointers();
+        uint8_t note = kNoted | (components.size() <= kNotedComponents ? kPlain : 0);
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            const Roles roles = RolesOf(*components[i]);
+            if (roles.isRenderer || roles.isGroup || roles.paintsOwnTree) note |= kPaints;
+            if (roles.isGroup || roles.paintsOwnTree) note &= ~kPlain;
+            if (roles.isRenderer && i < kNotedComponents) note |= 1 << (kFirstRendererBit + i);
         }
-        return (note & kPaints) != 0;
+        node.SetPaintNote(note);
+        return note;
     }
 
+    // Most nodes only move or animate what lies below them, and most of the rest hold nothing but renderers: the note
+    // lets the walk pass the first without loading their components, and take the second without asking their class.
     void Collect(const Node& node, bool isOpenGroup = false) {
         if (!node.IsActiveInHierarchy()) return;
-        if (!Paints(node)) {
-            for (const Node* child : node.ChildPointers()) Collect(*child);
-            return;
-        }
-        const std::size_t firstOfNode = _items.size();
-        for (const Component* component : node.ComponentPointers()) {
-            const Roles roles = RolesOf(*component);
-            const bool startsGroup = roles.isGroup && !isOpenGroup && component->IsActiveAndEnabled();
-            const bool takesOver = startsGroup || roles.paintsOwnTree;
-            if (takesOver) _items.resize(firstOfNode);
-            if (startsGroup || roles.isRenderer) Add(*component, startsGroup);
-            if (takesOver) return;
+        const uint8_t note = NoteOf(node);
+        if ((note & kPaints) && (note & kPlain)) {
+            const std::span<Component* const> components = node.ComponentPointers();
+            for (std::size_t i = 0; i < components.size(); ++i) {
+                if (note & (1 << (kFirstRendererBit + i))) Add(*components[i], false);
+            }
+        } else if (note & kPaints) {
+            const std::size_t firstOfNode = _items.size();
+            for (const Component* component : node.ComponentPointers()) {
+                const Roles roles = RolesOf(*component);
+                const bool startsGroup = roles.isGroup && !isOpenGroup && component->IsActiveAndEnabled();
+                const bool takesOver = startsGroup || roles.paintsOwnTree;
+                if (takesOver) _items.resize(firstOfNode);
+                if (startsGroup || roles.isRenderer) Add(*component, startsGroup);
+                if (takesOver) return;
+            }
         }
         for (const Node* child : node.ChildPointers()) Collect(*child);
     }

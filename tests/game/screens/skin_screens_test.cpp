@@ -3,6 +3,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/stats/stat_id.h"
 #include "game/gamedata/lobby_enums.h"
 #include "game/helpers/facade.h"
@@ -10,6 +11,7 @@
 #include "game/save/player_content.h"
 #include "game/save/player_dome.h"
 #include "game/save/player_skin.h"
+#include "game/save/skin_tables.h"
 #include "game/screens/dome/dome_skin_preview.h"
 #include "game/screens/dome/popup_dome_owned_stats.h"
 #include "game/screens/skins/panel_skin.h"
@@ -160,6 +162,136 @@ TEST_F(SkinScreens, AStoppedBuildOfTheScrollerCanBeRunAgain) {
     RunFor(0.2);
     EXPECT_TRUE(scroller->IsBuilt());
     EXPECT_EQ(scroller->CellCount(), 5);
+}
+
+namespace {
+
+float XOf(const Ref<CharacterSkinPreview>& cell) {
+    return cell->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+}
+
+std::vector<float> XsOf(const std::vector<Ref<CharacterSkinPreview>>& cells) {
+    std::vector<float> xs;
+    for (const auto& cell : cells) xs.push_back(XOf(cell));
+    return xs;
+}
+
+}  // namespace
+
+// The strip counts its cells by its own width, also while it is drawn smaller; each step moves every cell one stride
+// left, and the cell that passes the left end comes back at the right with the next hero.
+TEST_F(SkinScreens, TheScrollerFillsItsOwnWidthAndWrapsTheLeftmostCellWithTheNextSkin) {
+    const Ref<Node> strips = engine::Instantiate("SkinCarousels", PopupManager::Parent());
+    const Ref<SkinAutoScroller> scroller = strips->GetComponentInChildren<SkinAutoScroller>();
+    RunFor(0.2);
+    scroller->GetNode()->SetActive(false);
+    scroller->ReleaseAll();
+    strips->FindDescendant("Strips")->SetLocalScale(0.5f);
+    scroller->GetNode()->SetActive(true);
+    RunFor(0.2);
+    const auto cells = scroller->GetComponentsInChildren<CharacterSkinPreview>();
+    ASSERT_EQ(cells.size(), 5u);  // 1000 wide in steps of 360, drawn at half size.
+    EXPECT_THAT(XsOf(cells), testing::ElementsAre(0, 360, 720, 1080, 1440));
+
+    std::vector<int> skinIds;
+    for (const SkinSpec& skin : SkinTables::All(eSkinCategory::CHARACTER)) skinIds.push_back(skin.id);
+    std::ranges::sort(skinIds);
+    const int equippedWeapon = Data().WeaponSkin->GetEquippedSkinId();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->CharacterSkinId(), skinIds[i % skinIds.size()]);
+        EXPECT_EQ(cells[i]->WeaponSkinId(), equippedWeapon);
+    }
+
+    RunFor(2 * 2.4 + 1);  // Two steps: the first cell stands at -720, still inside the limit of -(500 + 360).
+    EXPECT_THAT(XsOf(cells), testing::ElementsAre(-720, -360, 0, 360, 720));
+    RunFor(2.4);  // At -1080 it has passed it, and moves right by five strides.
+    EXPECT_THAT(XsOf(cells), testing::ElementsAre(720, -720, -360, 0, 360));
+    EXPECT_EQ(cells[0]->CharacterSkinId(), skinIds[5 % skinIds.size()]);
+    EXPECT_EQ(cells[1]->CharacterSkinId(), skinIds[1]);
+}
+
+// Two cells take turns over the banner's list; a hero past the end of the weapon list holds the player's own weapon.
+// Stopped in the middle of a step the cells stay put, and the next enabling sets them out afresh.
+TEST_F(SkinScreens, TheBannerTurnsTwoCellsOverItsListAndStartsAfreshWhenEnabled) {
+    const Ref<Node> strips = engine::Instantiate("SkinCarousels", PopupManager::Parent());
+    const Ref<CharacterSkinBanner> banner = strips->GetComponentInChildren<CharacterSkinBanner>();
+    const Ref<CharacterSkinPreview> cellA =
+        banner->GetNode()->FindDescendant("CellA")->GetComponent<CharacterSkinPreview>();
+    const Ref<CharacterSkinPreview> cellB =
+        banner->GetNode()->FindDescendant("CellB")->GetComponent<CharacterSkinPreview>();
+    // As the template sets it out: skins 1 to 4, weapons 1 and 2 for the first two, steps of 1000.
+    const std::vector<int> skinIds{1, 2, 3, 4};
+    const int equippedWeapon = Data().WeaponSkin->GetEquippedSkinId();
+    const auto weaponAt = [&](int index) { return index < 2 ? index + 1 : equippedWeapon; };
+    const auto indexOf = [&](const Ref<CharacterSkinPreview>& cell) {
+        return static_cast<int>(std::ranges::find(skinIds, cell->CharacterSkinId()) - skinIds.begin());
+    };
+    RunFor(0.2);
+    EXPECT_EQ(XOf(cellA), 0);
+    EXPECT_EQ(XOf(cellB), 1000);
+    const int start = indexOf(cellA);
+    ASSERT_LT(start, 4);
+    EXPECT_EQ(indexOf(cellB), (start + 1) % 4);
+    EXPECT_EQ(cellA->WeaponSkinId(), weaponAt(start));
+    EXPECT_EQ(cellB->WeaponSkinId(), weaponAt((start + 1) % 4));
+
+    RunFor(2.4);
+    EXPECT_EQ(XOf(cellA), 1000);
+    EXPECT_EQ(XOf(cellB), 0);
+    EXPECT_EQ(indexOf(cellA), (start + 2) % 4);
+    EXPECT_EQ(cellA->WeaponSkinId(), weaponAt((start + 2) % 4));
+
+    RunFor(1.95);  // Halfway through the next step.
+    banner->SetEnabled(false);
+    const float stoppedAt = XOf(cellB);
+    EXPECT_GT(stoppedAt, -1000);
+    EXPECT_LT(stoppedAt, 0);
+    RunFor(3);
+    EXPECT_EQ(XOf(cellB), stoppedAt);
+    banner->SetEnabled(true);
+    RunFor(0.1);
+    EXPECT_EQ(XOf(cellA), 0);
+    EXPECT_EQ(XOf(cellB), 1000);
+}
+
+// A strip whose cell cannot be made says so once for each cell and stays empty; a banner of one skin shows it in both
+// of its cells, step after step.
+TEST_F(SkinScreens, AStripWithoutItsCellStaysEmptyAndABannerOfOneSkinKeepsIt) {
+    engine::Templates::Get().LoadText(R"(<Templates>
+      <Canvas name="SkinStripsFaulty">
+        <Column anchor="center" size="1080 1080" gap="24" padding="0 40">
+          <Rect component="CharacterSkinBanner" height="480" skinIds="3" pageWidth="1000" link.cellA="CellA"
+                link.cellB="CellB">
+            <Include template="CharacterSkinPreview" name="CellA"/>
+            <Include template="CharacterSkinPreview" name="CellB"/>
+          </Rect>
+          <Rect component="SkinAutoScroller" height="480" pageWidth="360" prefabKey="NoSuchCell"/>
+        </Column>
+      </Canvas>
+    </Templates>)",
+                                      "skin_strips_faulty.xml");
+    const Ref<Node> strips = engine::Instantiate("SkinStripsFaulty", PopupManager::Parent());
+    const Ref<SkinAutoScroller> scroller = strips->GetComponentInChildren<SkinAutoScroller>();
+    const auto cells =
+        strips->GetComponentInChildren<CharacterSkinBanner>()->GetComponentsInChildren<CharacterSkinPreview>();
+    const auto failures = [&] {
+        return std::ranges::count_if(_log.Errors(), [](const std::string& error) {
+            return error.find("[SkinAutoScroller] 프리팹 로드 실패 — NoSuchCell") != std::string::npos;
+        });
+    };
+    RunFor(0.2);
+    EXPECT_EQ(failures(), 5);
+    EXPECT_FALSE(scroller->IsBuilt());
+    EXPECT_FALSE(scroller->IsBuilding());
+    EXPECT_EQ(scroller->CellCount(), 0);
+    ASSERT_EQ(cells.size(), 2u);
+    for (const auto& cell : cells) EXPECT_EQ(cell->CharacterSkinId(), 3);
+
+    RunFor(3 * 2.4);
+    EXPECT_EQ(failures(), 5);
+    EXPECT_EQ(scroller->CellCount(), 0);
+    for (const auto& cell : cells) EXPECT_EQ(cell->CharacterSkinId(), 3);
+    EXPECT_THAT(XsOf(cells), testing::UnorderedElementsAre(0, 1000));
 }
 
 // The dome's tab waits for the dome upgrade: asked for, it falls back to the first tab, and tapped, it stays

@@ -81,6 +81,10 @@ Glyph Font::Find(char32_t character) {
     if (const auto found = _faces->known.find(character); found != _faces->known.end()) return found->second;
     Glyph glyph = _faces->Look(kMainFace, character);
     if (glyph.IsMissing()) glyph = _faces->Look(_faces->fallback, character);
+    // The language's own forms first; a character that only another country's face has is still drawn.
+    for (uint8_t face = kFirstFallbackFace; glyph.IsMissing() && face < kFaceCount; ++face) {
+        if (face != _faces->fallback) glyph = _faces->Look(face, character);
+    }
     return _faces->known[character] = glyph;
 }
 

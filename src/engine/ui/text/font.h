@@ -37,6 +37,7 @@ public:
     static Font& Get();
 
     void SetHanVariant(HanVariant variant);
+    /// From Play Bold, else from the face of the Han variant, else from any other face. Missing when none has it.
     Glyph Find(char32_t character);
 
     /// Draws `glyph` at `pixelSize` to the em, fattened by `outline` pixels and then widened `stretchX` times.

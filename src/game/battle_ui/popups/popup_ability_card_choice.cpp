@@ -102,6 +102,7 @@ void PopupAbilityCardChoice::OnClickAbilityCard(Ref<SlotAbilityCard> slot) {
     CloseAfterFlights({slot});
     RecordIngameChoice(*slot->Ability());
     InGameManager::Inst()->AddAbility(*slot->Ability());
+    TutorialManager::Inst()->GenerateEvent(eTutorialEvent::SELECTABILITY);
     SoundManager::PlaySFX("SFX_OnClickAbility");
     SoundManager::PlaySFX("SFX_OnClickAbilityGet");
     for (const auto& other : _slotAbilityCard) {

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Nothing raises SELECTABILITY or SHIELD_DUNGEON_ENTER, so no step may wait for them.
+// SELECTABILITY is raised by a pick in the level-up choice. Nothing raises SHIELD_DUNGEON_ENTER, so no step may wait
+// for it.
 QS_ENUM(eTutorialEvent,
         None, SELECTABILITY, STAGE_CHEST_ON, STAGE_CHEST_REWARD, STAGE_CHEST_OFF, CHIPINFO_ON, CHIP_EQUIP, TRAIT_ON,
         TRAIT_POPUP_ON, TRAIT_UNLOCK, TOWER_INFO_ON, TOWER_UPGRADE, TOWER_INFO_OFF, HERO_EQUIP_UPGRADE_ON,

@@ -84,6 +84,8 @@ void CharacterSkinPreview::SetSkin(int characterSkinId, int weaponSkinId) {
     if (!_skeleton) return;
     if (weaponSkinId < 0) weaponSkinId = PDManager::Data().WeaponSkin->GetEquippedSkinId();
     SpineSkinUtil::ApplyCharacterAndGun(_skeleton, characterSkinId, weaponSkinId);
+    _characterSkinId = characterSkinId;
+    _weaponSkinId = weaponSkinId;
     if (_animName.empty()) {
         _skeleton->SetEmptyAnimation(0);
     } else {
@@ -189,7 +191,9 @@ engine::Task<> SkinAutoScroller::Build(engine::CancellationToken token) {
         co_return;
     }
 
-    const float width = parent->WorldRect().Size().x;
+    // The strip's own width, in the units that the cells are placed in: measured on screen, it would shrink with the
+    // popup that opens with a zoom, or with a smaller screen, and leave gaps at the ends.
+    const float width = parent->Width();
     _stride = _pageWidth > 0 ? _pageWidth : width;
     if (_stride <= 0) _stride = 1;
     const int count = std::max(2, static_cast<int>(std::ceil(width / _stride)) + 2);

@@ -26,10 +26,15 @@ public:
 
     /// A weapon skin below 0 is the one the player wears.
     void SetSkin(int characterSkinId, int weaponSkinId);
+    /// What it wears, the player's weapon skin resolved; -1 before the first skin.
+    int CharacterSkinId() const { return _characterSkinId; }
+    int WeaponSkinId() const { return _weaponSkinId; }
 
 private:
     std::string _animName{"Idle"};
     Ref<engine::Skeleton> _skeleton;
+    int _characterSkinId = -1;
+    int _weaponSkinId = -1;
 };
 
 /// Moves cells left by one step with a smooth start and stop; a cell that leaves on the left comes back on the right
