@@ -254,6 +254,46 @@ TEST_F(SkinScreens, TheBannerTurnsTwoCellsOverItsListAndStartsAfreshWhenEnabled)
     EXPECT_EQ(XOf(cellB), 1000);
 }
 
+// A strip whose cell cannot be made says so once for each cell and stays empty; a banner of one skin shows it in both
+// of its cells, step after step.
+TEST_F(SkinScreens, AStripWithoutItsCellStaysEmptyAndABannerOfOneSkinKeepsIt) {
+    engine::Templates::Get().LoadText(R"(<Templates>
+      <Canvas name="SkinStripsFaulty">
+        <Column anchor="center" size="1080 1080" gap="24" padding="0 40">
+          <Rect component="CharacterSkinBanner" height="480" skinIds="3" pageWidth="1000" link.cellA="CellA"
+                link.cellB="CellB">
+            <Include template="CharacterSkinPreview" name="CellA"/>
+            <Include template="CharacterSkinPreview" name="CellB"/>
+          </Rect>
+          <Rect component="SkinAutoScroller" height="480" pageWidth="360" prefabKey="NoSuchCell"/>
+        </Column>
+      </Canvas>
+    </Templates>)",
+                                      "skin_strips_faulty.xml");
+    const Ref<Node> strips = engine::Instantiate("SkinStripsFaulty", PopupManager::Parent());
+    const Ref<SkinAutoScroller> scroller = strips->GetComponentInChildren<SkinAutoScroller>();
+    const auto cells =
+        strips->GetComponentInChildren<CharacterSkinBanner>()->GetComponentsInChildren<CharacterSkinPreview>();
+    const auto failures = [&] {
+        return std::ranges::count_if(_log.Errors(), [](const std::string& error) {
+            return error.find("[SkinAutoScroller] 프리팹 로드 실패 — NoSuchCell") != std::string::npos;
+        });
+    };
+    RunFor(0.2);
+    EXPECT_EQ(failures(), 5);
+    EXPECT_FALSE(scroller->IsBuilt());
+    EXPECT_FALSE(scroller->IsBuilding());
+    EXPECT_EQ(scroller->CellCount(), 0);
+    ASSERT_EQ(cells.size(), 2u);
+    for (const auto& cell : cells) EXPECT_EQ(cell->CharacterSkinId(), 3);
+
+    RunFor(3 * 2.4);
+    EXPECT_EQ(failures(), 5);
+    EXPECT_EQ(scroller->CellCount(), 0);
+    for (const auto& cell : cells) EXPECT_EQ(cell->CharacterSkinId(), 3);
+    EXPECT_THAT(XsOf(cells), testing::UnorderedElementsAre(0, 1000));
+}
+
 // The dome's tab waits for the dome upgrade: asked for, it falls back to the first tab, and tapped, it stays
 // unselected.
 TEST_F(SkinScreens, ALockedDomeTabIsNeverSelected) {
