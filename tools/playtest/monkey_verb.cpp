@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <map>
@@ -47,6 +48,7 @@ constexpr std::string_view kNetworkErrors[] = {
     "save failed",
     "load fail",
     "로그인 실패:: 인증 실패",
+    "플랫폼 연동 실패 - Platform",
     "네트워크에 연결되어 있지 않습니다",
     "Request timeout",
     "Cannot connect",
@@ -126,6 +128,7 @@ private:
 
     void Remember(std::string action) {
         if (_actions.size() == kRememberedActions) _actions.pop_front();
+        _driver.SetPlace(fmt::format("{}: {}", base::EnumName(*game::Facade::CurrentSceneType), action));
         _actions.push_back(fmt::format("{}: {}", _driver.FrameCount(), std::move(action)));
         if (_isTracing) fmt::print(stderr, "{}\n", _actions.back());
     }
@@ -293,13 +296,26 @@ private:
         return *point;
     }
 
+    /// The three slowest frames in real time, each with the action that it came in.
+    base::Json SlowestFrames() const {
+        base::Json::Array frames;
+        for (const Driver::SlowFrame& frame : _driver.SlowestFrames(3)) {
+            frames.emplace_back(
+                base::Json::Object{{"ms", std::round(frame.milliseconds * 10) / 10}, {"in", frame.place}});
+        }
+        return frames;
+    }
+
     base::Json Result() const {
         base::Json::Array types;
         for (const std::string& type : _popupTypes) types.emplace_back(type);
-        return base::Json::Object{
-            {"frames", _driver.FrameCount()}, {"popup_types", static_cast<int64_t>(_popupTypes.size())},
-            {"popups", std::move(types)},     {"actions", _actionCount},
-            {"probes", _probeCount},          {"save", std::array{"new", "developing", "veteran"}[_profile]}};
+        return base::Json::Object{{"frames", _driver.FrameCount()},
+                                  {"popup_types", static_cast<int64_t>(_popupTypes.size())},
+                                  {"popups", std::move(types)},
+                                  {"actions", _actionCount},
+                                  {"probes", _probeCount},
+                                  {"slowest_frames", SlowestFrames()},
+                                  {"save", std::array{"new", "developing", "veteran"}[_profile]}};
     }
 
     Driver& _driver;
