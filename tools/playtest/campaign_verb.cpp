@@ -229,16 +229,15 @@ private:
         ClaimAndUpgrade();
 
         if (NextStage(type) != stage) {
-            Passed(type, stage);
+            Passed(type);
         } else if (_tries[type] >= _giveUpAfter) {
             _stuck.insert(type);
             _history[type].push_back(-_tries[type]);
         }
     }
 
-    void Passed(eStageType type, int stage) {
+    void Passed(eStageType type) {
         _longestWall = std::max(_longestWall, _tries[type]);
-        if (_history[type].size() < static_cast<size_t>(stage)) _history[type].resize(stage - 1);
         _history[type].push_back(_tries[type]);
         _tries[type] = 0;
     }
