@@ -54,6 +54,8 @@ constexpr std::string_view kNetworkErrors[] = {
     "Cannot connect",
     "status: 0",
     "status: 5",
+    "status:0,",
+    "status:5",
     // A player who closes the store's sheet cancels the purchase.
     "UserCancelled",
 };
