@@ -44,13 +44,9 @@ endforeach()
 
 add_test(NAME zoo.enemies COMMAND playtest zoo enemies)
 
-# Every translation keeps the placeholders of its English text, and a language that is done lacks no text.
-set(QS_COMPLETE_LANGUAGES kr cn_t jp ru)
-set(complete_languages)
-if(QS_COMPLETE_LANGUAGES)
-    set(complete_languages --complete ${QS_COMPLETE_LANGUAGES})
-endif()
-add_test(NAME texts.translations COMMAND pack texts content ${complete_languages} WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+# Every translation keeps the placeholders of its English text, and no language lacks a text.
+add_test(NAME texts.translations COMMAND pack texts content --complete kr cn_t jp de ru es pt fr
+         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
 
 # A developed player has levels to collect in the lobby before the battle, which must not hold back its cards.
 add_test(NAME battle.developed_player COMMAND playtest battle --type shield --stage 2 --power par --seed 1)
