@@ -31,6 +31,22 @@ url=$(grep -o 'http://[^ ]*' "$work/server.out") || { cat "$work/server.out"; ex
 
 endure=("$build/playtest" endure --data-dir "$work/game" --server "$url" --journal "$work/journal")
 
+# fail WHAT LOG: says what went wrong with the end of the log that shows it, and stops.
+fail() {
+    echo "$1"
+    tail -5 "$2"
+    exit 1
+}
+
+# kill_and_check WHAT PID WAITED: kills PID, waits for WAITED to end, and checks that the game starts again with every
+# save that the server had acknowledged.
+kill_and_check() {
+    kill -9 "$2"
+    wait "$3" 2>/dev/null || true
+    "${endure[@]}" --check-only on >"$work/check.out" 2>&1 ||
+        fail "$1: the game did not start again with every acknowledged save" "$work/check.out"
+}
+
 started=$(date +%s)
 for ((kill = 1; kill <= kills; kill++)); do
     "${endure[@]}" --seed "$kill" >"$work/play.out" 2>&1 &
@@ -39,17 +55,9 @@ for ((kill = 1; kill <= kills; kill++)); do
     sleep "$((RANDOM % 2500 / 1000)).$(printf %03d $((RANDOM % 1000)))"
     if ! kill -0 "$game" 2>/dev/null; then
         wait "$game" || true
-        echo "kill $kill: the game ended by itself before it was killed"
-        tail -5 "$work/play.out"
-        exit 1
+        fail "kill $kill: the game ended by itself before it was killed" "$work/play.out"
     fi
-    kill -9 "$game"
-    wait "$game" 2>/dev/null || true
-    if ! "${endure[@]}" --check-only on >"$work/check.out" 2>&1; then
-        echo "kill $kill: the game did not start again with every acknowledged save"
-        tail -5 "$work/check.out"
-        exit 1
-    fi
+    kill_and_check "kill $kill" "$game" "$game"
 done
 for ((kill = 1; kill <= window_kills; kill++)); do
     xvfb-run -a -s '-screen 0 540x960x24' "$build/quellspire" --size 540x960 --data-dir "$work/game" --server "$url" \
@@ -57,18 +65,8 @@ for ((kill = 1; kill <= window_kills; kill++)); do
     display=$!
     sleep "$((2 + RANDOM % 5)).$(printf %03d $((RANDOM % 1000)))"
     game=$(pgrep -P "$display" -x quellspire || true)
-    if [[ -z $game ]]; then
-        echo "window kill $kill: the game is not running"
-        tail -5 "$work/window.out"
-        exit 1
-    fi
-    kill -9 "$game"
-    wait "$display" 2>/dev/null || true
-    if ! "${endure[@]}" --check-only on >"$work/check.out" 2>&1; then
-        echo "window kill $kill: the game did not start again with every acknowledged save"
-        tail -5 "$work/check.out"
-        exit 1
-    fi
+    [[ -n $game ]] || fail "window kill $kill: the game is not running" "$work/window.out"
+    kill_and_check "window kill $kill" "$game" "$display"
 done
 acknowledged=$(grep -c '^ack ' "$work/journal" || true)
 echo "{\"kills\":$kills,\"window_kills\":$window_kills,\"acknowledged_saves\":$acknowledged,\"lost\":0,\"seconds\":$(($(date +%s) - started))}"

@@ -1,45 +1,32 @@
-"""The names of the random boxes in Spanish, from the same boxes as the English ones."""
-
-import re
+"""The words of the random boxes' names in Spanish."""
 
 from boxes import boxes
 from tablekit import write
 
-NAMES = {
-    "RANDOM_TOWER": "Carta de torre aleatoria",
-    "RANDOM_TOWER_EQUAL": "Lote de cartas de torre",
-    "RANDOM_EQUIPMENT_SCROLL": "Plano aleatorio",
-    "RANDOM_GACHA_1": "Cápsula de Suministros",
-    "RANDOM_GACHA_2": "Cámara Estelar",
+# A chip case's source and a shard's category are whole phrases here, where English puts a word into the name.
+WORDS = {
+    "random_tower": "Carta de torre aleatoria",
+    "tower_set": "Lote de cartas de torre",
+    "random_blueprint": "Plano aleatorio",
+    "supply_pod": "Cápsula de Suministros",
+    "stellar_vault": "Cámara Estelar",
+    "rarity": dict(enumerate(["común", "superior", "rara", "épica", "legendaria", "mítica"], 1)),
+    "chip_case": "Caja de chips {rarity}",
+    "source": {
+        "STAGE_NORMAL": "Caja de chips recuperados",
+        "DUNGEON_GEAR": "Caja de chips de la cámara",
+        "STAGE_ELITE": "Caja de chips élite",
+    },
+    "source_chip_case": "{source} {tier}",
+    "gear_crate": "Caja de equipo {rarity} {tier}",
+    "better_gear_crate": "Caja de equipo {rarity}+ {tier}",
+    "category": {
+        "CHARACTER": "Fragmento de piloto aleatorio",
+        "WEAPON": "Fragmento de arma aleatorio",
+        "CORE": "Fragmento de núcleo aleatorio",
+        "DOME": "Fragmento de cúpula aleatorio",
+    },
+    "random_shard": "{category}",
 }
-RARITY = dict(enumerate(["común", "superior", "rara", "épica", "legendaria", "mítica"], 1))
-# The chip cases that stages and dungeons drop, by the source in their item.
-SOURCES = {
-    "STAGE_NORMAL": "Caja de chips recuperados {tier}",
-    "DUNGEON_GEAR": "Caja de chips de la cámara {tier}",
-    "STAGE_ELITE": "Caja de chips élite {tier}",
-}
-SHARDS = {
-    "CHARACTER": "Fragmento de piloto aleatorio",
-    "WEAPON": "Fragmento de arma aleatorio",
-    "CORE": "Fragmento de núcleo aleatorio",
-    "DOME": "Fragmento de cúpula aleatorio",
-}
 
-
-def name(item):
-    if item in NAMES:
-        return NAMES[item]
-    if found := re.fullmatch(r"RANDOM_CHIP_(\d+)", item):
-        return "Caja de chips {rarity}".format(rarity=RARITY[int(found[1])])
-    if found := re.fullmatch(r"RANDOM_CHIP_(\w+)_(\d+)", item):
-        return SOURCES.get(found[1], "").format(tier=found[2])
-    if found := re.fullmatch(r"RANDOM_EQUIPMENT_(BUNDLE_)?(\d+)_(\d+)", item):
-        form = "Caja de equipo {rarity}+ {grade}" if found[1] else "Caja de equipo {rarity} {grade}"
-        return form.format(rarity=RARITY[int(found[2])], grade=found[3])
-    if found := re.fullmatch(r"RANDOM_(\w+)_SKIN_1", item):
-        return SHARDS.get(found[1])
-    return None
-
-
-write({"key": f"ItemName_{box.item}", "es": name(box.item)} for box in boxes() if name(box.item))
+write({"key": f"ItemName_{box.item}", "es": box.name} for box in boxes(WORDS))
