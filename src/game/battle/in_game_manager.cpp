@@ -74,10 +74,9 @@ void PrewarmPools() {
 }
 
 /// Gives back what a busy battle built beyond the warmed stocks, so that a long session does not keep the most that any
-/// battle ever needed.
+/// battle ever needed. The units stay: there is one of each kind that the player has placed, however busy the battle.
 void TrimPools() {
-    for (const ePoolType pool :
-         {ePoolType::MISSILE, ePoolType::FX, ePoolType::ENEMY, ePoolType::DAMAGE_TEXT, ePoolType::UNIT}) {
+    for (const ePoolType pool : {ePoolType::MISSILE, ePoolType::FX, ePoolType::ENEMY, ePoolType::DAMAGE_TEXT}) {
         engine::Pool::Get(base::EnumName(pool)).Trim();
     }
 }
