@@ -45,9 +45,9 @@ base::Json PlayBattle(const Arguments& arguments) {
     EnterBattle(driver, type, stage);
     driver.SetPlace("battle");
     const BattleBot::Result result = BattleBot(driver).Play();
-    double slowest = 0;
-    for (const auto& [milliseconds, place] : driver.SlowestFrames(SIZE_MAX)) {
-        if (place == "battle") slowest = milliseconds;
+    Driver::SlowFrame slowest;
+    for (const Driver::SlowFrame& frame : driver.SlowestFrames(SIZE_MAX)) {
+        if (frame.place == "battle") slowest = frame;
     }
     return base::Json::Object{{"result", result.isWin ? "win" : "loss"},
                               {"seconds", base::RoundToEven(result.seconds, 1)},
@@ -55,7 +55,8 @@ base::Json PlayBattle(const Arguments& arguments) {
                               {"cards", result.cards},
                               {"dome_percent", result.domePercent},
                               {"digest", fmt::format("{:016x}", result.digest)},
-                              {"slowest_frame_ms", base::RoundToEven(slowest, 1)}};
+                              {"slowest_frame_ms", base::RoundToEven(slowest.milliseconds, 1)},
+                              {"slowest_frame_causes", slowest.Causes()}};
 }
 
 /// Tops the field up with enemies that take a while to kill, strewn over the upper screen.
@@ -78,6 +79,7 @@ base::Json BenchBattle(const Arguments& arguments) {
     const double floor = SwarmFloorMilliseconds(arguments.Seed());
 
     Driver driver(arguments.Options());
+    driver.SetMeasuresCosts(false);
     EnterSandbox(driver);
     for (const eTowerType type : {eTowerType::TOWER1, eTowerType::TOWER2, eTowerType::TOWER3, eTowerType::TOWER4}) {
         PlaceTower(type);
