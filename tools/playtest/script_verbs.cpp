@@ -32,8 +32,10 @@ Played Play(const fs::path& script, const Arguments& arguments, Album* album) {
     }
     driver.Quit();
     base::Json::Array slowest;
-    for (const auto& [milliseconds, place] : driver.SlowestFrames(kSlowestShown))
-        slowest.push_back(base::Json::Object{{"ms", base::RoundToEven(milliseconds, 1)}, {"at", place}});
+    for (const Driver::SlowFrame& frame : driver.SlowestFrames(kSlowestShown)) {
+        slowest.push_back(base::Json::Object{
+            {"ms", base::RoundToEven(frame.milliseconds, 1)}, {"at", frame.place}, {"causes", frame.Causes()}});
+    }
     return {driver.FrameCount(), std::move(slowest)};
 }
 
