@@ -124,10 +124,13 @@ double HeapInUseMegabytes() {
 }
 
 /// Plays battles one after another, through each kind of stage in turn, and compares the memory in the lobby after
-/// the first with that after the last.
+/// the first with that after the last. The later battles start from the stocks that the battle before gave back, so
+/// their slowest frame tells whether that costs a stall.
 base::Json BenchBattles(const Arguments& arguments) {
     constexpr eStageType kTypes[] = {eStageType::NORMAL, eStageType::ELITE, eStageType::EQUIP_DUNGEON,
                                      eStageType::SHIELD_DUNGEON};
+    constexpr std::string_view kFirst = "first battle";
+    constexpr std::string_view kLater = "later battles";
     const int count = std::max(arguments.Int("--count"), 2);
     Driver driver(arguments.Options());
     int wins = 0;
@@ -135,7 +138,9 @@ base::Json BenchBattles(const Arguments& arguments) {
     double firstHeap = 0;
     for (int battle = 0; battle < count; ++battle) {
         EnterBattle(driver, kTypes[battle % std::size(kTypes)], 1);
+        driver.SetPlace(std::string(battle == 0 ? kFirst : kLater));
         wins += BattleBot(driver).Play().isWin;
+        driver.SetPlace("lobby");
         if (InGameManager::IsPlaying()) UniversalSceneHandler::GoToLobbyFromInGame();
         RunStep(driver, "expect-lobby");
         if (battle > 0) continue;
@@ -143,6 +148,13 @@ base::Json BenchBattles(const Arguments& arguments) {
         firstHeap = HeapInUseMegabytes();
     }
     const double last = StatusMegabytes("VmRSS:");
+    const auto slowest = [&](std::string_view place) {
+        double milliseconds = 0;
+        for (const auto& frame : driver.SlowestFrames(SIZE_MAX)) {
+            if (frame.place == place) milliseconds = frame.milliseconds;
+        }
+        return base::RoundToEven(milliseconds, 1);
+    };
     return base::Json::Object{{"battles", count},
                               {"wins", wins},
                               {"rss_after_first_mb", base::RoundToEven(first, 1)},
@@ -150,7 +162,9 @@ base::Json BenchBattles(const Arguments& arguments) {
                               {"growth_percent", base::RoundToEven((last - first) / first * 100, 1)},
                               {"heap_after_first_mb", base::RoundToEven(firstHeap, 1)},
                               {"heap_after_last_mb", base::RoundToEven(HeapInUseMegabytes(), 1)},
-                              {"peak_mb", base::RoundToEven(StatusMegabytes("VmHWM:"), 1)}};
+                              {"peak_mb", base::RoundToEven(StatusMegabytes("VmHWM:"), 1)},
+                              {"slowest_frame_first_battle_ms", slowest(kFirst)},
+                              {"slowest_frame_later_battles_ms", slowest(kLater)}};
 }
 
 const Verb kBattle{"battle",

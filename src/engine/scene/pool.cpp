@@ -46,7 +46,24 @@ Ref<Node> Pool::Spawn(std::string_view templateName, const Placement& placement)
 void Pool::Prewarm(std::string_view templateName, int count) {
     const int stockIndex = StockOf(templateName);
     Stock& stock = _stocks[stockIndex];
+    stock.warmed = std::max(stock.warmed, count);
     while (stock.built < count) stock.resting.push_front({BuildInstance(stockIndex), -1});
+}
+
+void Pool::Trim() {
+    for (Stock& stock : _stocks) {
+        // The prewarmed ones wait at the front; the latest returns are given back first.
+        std::erase_if(stock.resting, [&](const Resting& resting) {
+            if (resting.node) return false;
+            --stock.built;
+            return true;
+        });
+        while (stock.built > stock.warmed && !stock.resting.empty()) {
+            Destroy(stock.resting.back().node);
+            stock.resting.pop_back();
+            --stock.built;
+        }
+    }
 }
 
 void Pool::DespawnAll() {
