@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "engine/frame_costs.h"
 #include "engine/ui/text.h"
 #include "framework/utils/kiv.h"
 #include "game/gamedata/language_manager.h"
@@ -64,6 +65,7 @@ void SpecDataManager::Dispose() {
 }
 
 bool SpecDataManager::Load(std::span<const std::uint8_t> lz4MsgPackData, int version) try {
+    const engine::CostScope cost("data", "tables");
     const base::Bytes payload = storage::LZ4SizePrefixedBlock::Decompress(lz4MsgPackData);
     if (payload.empty()) {
         LogLoadFailure(base::Format("압축 해제 실패 - 입력 {0} bytes,", lz4MsgPackData.size()), version);
@@ -97,6 +99,7 @@ bool SpecDataManager::LoadStored(std::string_view source, std::span<const std::u
 }
 
 void SpecDataManager::InitSpecData() {
+    const engine::CostScope cost("data", "lists");
     InitOptions();
     SpecCall::InitSpecLists();
     _isInitSpecData = true;
@@ -138,6 +141,7 @@ double SpecDataManager::GetOptionOrDefault(std::string_view key, double defaultV
 }
 
 void SpecDataManager::InitLocalizeData(std::string_view data) {
+    const engine::CostScope cost("data", "texts");
     auto payload = base::FromJsonText<TempLocalize>(data);
     for (std::vector<SpecLocalize>* list : {&payload.Expandable, &payload.Stable, &payload.Post}) {
         for (SpecLocalize& row : *list) {
