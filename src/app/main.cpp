@@ -14,7 +14,7 @@ std::string VersionText() {
     return fmt::format("{} {}", settings.App().Name, settings.App().Version);
 }
 
-void DeclareOptions(CLI::App& commandLine, app::AppOptions& options) {
+void DeclareOptions(CLI::App& commandLine, app::AppOptions& options, double& slowFrameMilliseconds) {
     const auto setSize = [&options](const std::string& text) {
         const std::optional<engine::PixelSize> size = app::ParseSize(text);
         if (!size) throw CLI::ValidationError("--size takes a width and a height, such as 540x960");
@@ -31,12 +31,16 @@ void DeclareOptions(CLI::App& commandLine, app::AppOptions& options) {
     commandLine.add_option_function<std::string>("--server", setServer, "Play on this server, not the built-in one")
         ->type_name("URL");
     commandLine.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
+    commandLine
+        .add_option("--slow-frames", slowFrameMilliseconds,
+                    "Tell on stderr each frame that takes longer than this, and what it spent its time on")
+        ->type_name("MS");
     commandLine.set_version_flag("--version", VersionText);
 }
 
-void Play(const app::AppOptions& options) {
+void Play(const app::AppOptions& options, double slowFrameMilliseconds) {
     app::App game(options);
-    app::RunFrameLoop(game.Engine());
+    app::RunFrameLoop(game.Engine(), slowFrameMilliseconds);
     game.Quit();
 }
 
@@ -46,9 +50,10 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Quellspire: hold the dome against everything that space throws at it.", "quellspire");
     try {
         app::AppOptions options{.isHeadless = false};
-        DeclareOptions(commandLine, options);
+        double slowFrameMilliseconds = 0;
+        DeclareOptions(commandLine, options, slowFrameMilliseconds);
         commandLine.parse(argc, argv);
-        Play(options);
+        Play(options, slowFrameMilliseconds);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);

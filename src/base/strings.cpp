@@ -107,7 +107,23 @@ std::string ToUtf8(std::u32string_view text) {
 }
 
 std::string RepairUtf8(std::string_view text) {
-    return ToUtf8(ToUtf32(text));
+    // Texts of megabytes pass through here at start-up, nearly always whole: what is sound is copied as it stands.
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        while (offset < text.size() && static_cast<std::uint8_t>(text[offset]) < 0x80) ++offset;
+        result.append(text.substr(start, offset - start));
+        if (offset == text.size()) break;
+
+        const std::size_t character = offset;
+        if (NextCodePoint(text, offset) == kReplacementCharacter) {
+            AppendUtf8(result, kReplacementCharacter);
+        } else {
+            result.append(text.substr(character, offset - character));
+        }
+    }
+    return result;
 }
 
 std::size_t Utf8Length(std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/async/task.h"
+#include "engine/frame_costs.h"
 #include "engine/scene/lifetimes.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -138,6 +139,9 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::RunPhase(Phase phase) {
+    static constexpr std::string_view kPhaseNames[] = {"Input",      "Physics",         "Update", "Animation",
+                                                       "LateUpdate", "AfterLateUpdate", "Draw",   "EndOfFrame"};
+    const CostScope cost("phase", kPhaseNames[static_cast<int>(phase)]);
     if (phase == Phase::Update) Service<Updates>().RunUpdate();
     if (phase == Phase::LateUpdate) Service<Updates>().RunLateUpdate();
     On(phase).Dispatch();

@@ -7,6 +7,7 @@
 
 #include "backend/http/route_policy.h"
 #include "engine/engine.h"
+#include "engine/frame_costs.h"
 #include "local_server/server.h"
 #include "platform/platform.h"
 
@@ -19,13 +20,22 @@ using platform::WebResponse;
 
 class PendingAnswer final : public platform::WebOperation {
 public:
-    PendingAnswer(std::future<WebResponse> answer, WebPacing pacing, double delaySeconds, int timeoutSeconds)
-        : _answer(std::move(answer)), _pacing(pacing), _delaySeconds(delaySeconds), _timeoutSeconds(timeoutSeconds) {
+    PendingAnswer(std::future<WebResponse> answer, std::string path, WebPacing pacing, double delaySeconds,
+                  int timeoutSeconds)
+        : _answer(std::move(answer)),
+          _path(std::move(path)),
+          _pacing(pacing),
+          _delaySeconds(delaySeconds),
+          _timeoutSeconds(timeoutSeconds) {
         _waited.Start();
     }
 
     std::optional<WebResponse> Poll() override {
-        if (_waited.Seconds() >= _delaySeconds && (_pacing == WebPacing::Stepped || IsReady())) return _answer.get();
+        if (_waited.Seconds() >= _delaySeconds && (_pacing == WebPacing::Stepped || IsReady())) {
+            // Stepped, the frame waits here for the server's own work.
+            const engine::CostScope cost("server", _path);
+            return _answer.get();
+        }
         if (_timeoutSeconds > 0 && _waited.Seconds() >= _timeoutSeconds) return WebResponse::Failed("Request timeout");
         return std::nullopt;
     }
@@ -34,6 +44,7 @@ private:
     bool IsReady() const { return _answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
     std::future<WebResponse> _answer;
+    std::string _path;
     WebPacing _pacing;
     double _delaySeconds;
     int _timeoutSeconds;
@@ -99,11 +110,13 @@ void InProcessServer::ReportReachability() const {
 std::unique_ptr<platform::WebOperation> InProcessServer::Start(platform::WebRequest request) {
     const Conditions conditions = TakeConditions(request.Url);
     const int timeoutSeconds = request.TimeoutSeconds;
+    std::string path(backend::RoutePolicy::GetPath(request.Url));
     auto answer = _worker->Post([server = _server.get(), request = std::move(request), conditions] {
         const bool isCutOff = conditions.ForcedStatus == Switches::Failure::kNoConnection;
         return isCutOff ? WebResponse::Failed("Cannot connect to the server") : server->Handle(request, conditions);
     });
-    return std::make_unique<PendingAnswer>(std::move(answer), _pacing, _switches->DelaySeconds, timeoutSeconds);
+    return std::make_unique<PendingAnswer>(std::move(answer), std::move(path), _pacing, _switches->DelaySeconds,
+                                           timeoutSeconds);
 }
 
 Conditions InProcessServer::TakeConditions(const std::string& url) {

@@ -14,6 +14,8 @@ TEST(Strings, CountsCharactersAndSurvivesMalformedUtf8) {
     EXPECT_EQ(Utf16Prefix(text, 4), "aé한");
     EXPECT_EQ(RepairUtf8(text), text);
     EXPECT_EQ(RepairUtf8("a\xE0\x80\x80z\xF0\x9F"), "a\uFFFD\uFFFD\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(RepairUtf8("\xC3"), "\uFFFD");
+    EXPECT_EQ(RepairUtf8("\uFFFD\xFFok\xED\xA0\x80"), "\uFFFD\uFFFDok\uFFFD\uFFFD\uFFFD");
 }
 
 TEST(Strings, SplitsAndParses) {

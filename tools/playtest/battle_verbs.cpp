@@ -45,9 +45,9 @@ base::Json PlayBattle(const Arguments& arguments) {
     EnterBattle(driver, type, stage);
     driver.SetPlace("battle");
     const BattleBot::Result result = BattleBot(driver).Play();
-    double slowest = 0;
-    for (const auto& [milliseconds, place] : driver.SlowestFrames(SIZE_MAX)) {
-        if (place == "battle") slowest = milliseconds;
+    Driver::SlowFrame slowest;
+    for (const Driver::SlowFrame& frame : driver.SlowestFrames(SIZE_MAX)) {
+        if (frame.place == "battle") slowest = frame;
     }
     return base::Json::Object{{"result", result.isWin ? "win" : "loss"},
                               {"seconds", base::RoundToEven(result.seconds, 1)},
@@ -55,7 +55,8 @@ base::Json PlayBattle(const Arguments& arguments) {
                               {"cards", result.cards},
                               {"dome_percent", result.domePercent},
                               {"digest", fmt::format("{:016x}", result.digest)},
-                              {"slowest_frame_ms", base::RoundToEven(slowest, 1)}};
+                              {"slowest_frame_ms", base::RoundToEven(slowest.milliseconds, 1)},
+                              {"slowest_frame_causes", slowest.Causes()}};
 }
 
 /// Tops the field up with enemies that take a while to kill, strewn over the upper screen.
@@ -78,6 +79,7 @@ base::Json BenchBattle(const Arguments& arguments) {
     const double floor = SwarmFloorMilliseconds(arguments.Seed());
 
     Driver driver(arguments.Options());
+    driver.SetMeasuresCosts(false);
     EnterSandbox(driver);
     for (const eTowerType type : {eTowerType::TOWER1, eTowerType::TOWER2, eTowerType::TOWER3, eTowerType::TOWER4}) {
         PlaceTower(type);
@@ -122,10 +124,13 @@ double HeapInUseMegabytes() {
 }
 
 /// Plays battles one after another, through each kind of stage in turn, and compares the memory in the lobby after
-/// the first with that after the last.
+/// the first with that after the last. The later battles start from the stocks that the battle before gave back, so
+/// their slowest frame tells whether that costs a stall.
 base::Json BenchBattles(const Arguments& arguments) {
     constexpr eStageType kTypes[] = {eStageType::NORMAL, eStageType::ELITE, eStageType::EQUIP_DUNGEON,
                                      eStageType::SHIELD_DUNGEON};
+    constexpr std::string_view kFirst = "first battle";
+    constexpr std::string_view kLater = "later battles";
     const int count = std::max(arguments.Int("--count"), 2);
     Driver driver(arguments.Options());
     int wins = 0;
@@ -133,7 +138,9 @@ base::Json BenchBattles(const Arguments& arguments) {
     double firstHeap = 0;
     for (int battle = 0; battle < count; ++battle) {
         EnterBattle(driver, kTypes[battle % std::size(kTypes)], 1);
+        driver.SetPlace(std::string(battle == 0 ? kFirst : kLater));
         wins += BattleBot(driver).Play().isWin;
+        driver.SetPlace("lobby");
         if (InGameManager::IsPlaying()) UniversalSceneHandler::GoToLobbyFromInGame();
         RunStep(driver, "expect-lobby");
         if (battle > 0) continue;
@@ -141,6 +148,15 @@ base::Json BenchBattles(const Arguments& arguments) {
         firstHeap = HeapInUseMegabytes();
     }
     const double last = StatusMegabytes("VmRSS:");
+    const auto slowest = [&](std::string_view place) {
+        Driver::SlowFrame slowest;
+        for (const Driver::SlowFrame& frame : driver.SlowestFrames(SIZE_MAX)) {
+            if (frame.place == place) slowest = frame;
+        }
+        return slowest;
+    };
+    const Driver::SlowFrame firstSlowest = slowest(kFirst);
+    const Driver::SlowFrame laterSlowest = slowest(kLater);
     return base::Json::Object{{"battles", count},
                               {"wins", wins},
                               {"rss_after_first_mb", base::RoundToEven(first, 1)},
@@ -148,7 +164,10 @@ base::Json BenchBattles(const Arguments& arguments) {
                               {"growth_percent", base::RoundToEven((last - first) / first * 100, 1)},
                               {"heap_after_first_mb", base::RoundToEven(firstHeap, 1)},
                               {"heap_after_last_mb", base::RoundToEven(HeapInUseMegabytes(), 1)},
-                              {"peak_mb", base::RoundToEven(StatusMegabytes("VmHWM:"), 1)}};
+                              {"peak_mb", base::RoundToEven(StatusMegabytes("VmHWM:"), 1)},
+                              {"slowest_frame_first_battle_ms", base::RoundToEven(firstSlowest.milliseconds, 1)},
+                              {"slowest_frame_later_battles_ms", base::RoundToEven(laterSlowest.milliseconds, 1)},
+                              {"slowest_frame_later_battles_causes", laterSlowest.Causes()}};
 }
 
 const Verb kBattle{"battle",

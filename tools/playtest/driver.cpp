@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/math.h"
+#include "engine/render/frame_painter.h"
 #include "engine/ui/text.h"
 #include "playtest/timing.h"
 
@@ -18,6 +19,9 @@ std::filesystem::path MakeDataFolder() {
     if (!mkdtemp(path.data())) throw Failure("cannot create " + path);
     return path;
 }
+
+/// Enough to name the cause of a stall.
+constexpr std::size_t kCausesKept = 8;
 
 int FramesIn(double seconds) {
     return base::RoundToInt(seconds / engine::Engine::kFrameSeconds);
@@ -68,9 +72,20 @@ void Driver::Kill() {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         app::App& game = Game();
-        const double milliseconds = Milliseconds([&] { game.Engine().Step(); });
-        double& slowest = _slowestByPlace[_place];
-        slowest = std::max(slowest, milliseconds);
+        if (_measuresCosts) engine::Engine::Service<engine::FrameCosts>().Clear();
+        const double milliseconds = Milliseconds([&] {
+            game.Engine().Step();
+            if (_paintsFrames && IsRunning()) {
+                const engine::CostScope cost("paint");
+                engine::PaintFrame();
+            }
+        });
+        SlowFrame& slowest = _slowestByPlace[_place];
+        if (milliseconds > slowest.milliseconds) {
+            // The engine may have ended inside the frame, and its costs with it.
+            const engine::FrameCosts* const measured = engine::FrameCosts::Find();
+            slowest = {milliseconds, _place, _frameCount, measured ? measured->Costliest(kCausesKept) : slowest.costs};
+        }
         ++_frameCount;
         CheckLog();
     }
@@ -78,11 +93,23 @@ void Driver::Step(int frames) {
 
 std::vector<Driver::SlowFrame> Driver::SlowestFrames(std::size_t count) const {
     std::vector<SlowFrame> frames;
-    for (const auto& [place, milliseconds] : _slowestByPlace) frames.push_back({milliseconds, place});
+    for (const auto& [place, frame] : _slowestByPlace) frames.push_back(frame);
     std::sort(frames.begin(), frames.end(),
               [](const SlowFrame& a, const SlowFrame& b) { return a.milliseconds > b.milliseconds; });
     if (frames.size() > count) frames.resize(count);
     return frames;
+}
+
+base::Json Driver::SlowFrame::Causes() const {
+    // Below this, a cost explains no stall.
+    constexpr double kShownMilliseconds = 0.5;
+    base::Json::Array causes;
+    for (const engine::FrameCosts::Cost& cost : costs) {
+        if (cost.milliseconds < kShownMilliseconds) continue;
+        causes.emplace_back(cost.count == 1 ? fmt::format("{:.1f} {}", cost.milliseconds, cost.what)
+                                            : fmt::format("{:.1f} {} x{}", cost.milliseconds, cost.what, cost.count));
+    }
+    return causes;
 }
 
 void Driver::Wait(double seconds) {

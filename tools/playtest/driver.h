@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "base/json.h"
 #include "base/log.h"
+#include "engine/frame_costs.h"
 
 namespace playtest {
 
@@ -51,13 +53,22 @@ public:
     void ShiftClock(double seconds);
     int64_t FrameCount() const { return _frameCount; }
 
-    /// A frame that took long, and the script line that it came in.
+    /// A frame that took long, the script line that it came in, and what in it cost most.
     struct SlowFrame {
-        double milliseconds;
+        double milliseconds = 0;
         std::string place;
+        int64_t frame = 0;
+        std::vector<engine::FrameCosts::Cost> costs;
+
+        /// What it spent a noticeable time on, as "milliseconds what", with "xN" when that happened N times.
+        base::Json Causes() const;
     };
     /// Names where the frames from now on come from.
     void SetPlace(std::string place) { _place = std::move(place); }
+    /// Whether the slowest frames say what they spent their time on; a bench that times every frame can do without.
+    void SetMeasuresCosts(bool measures) { _measuresCosts = measures; }
+    /// From now on each frame is painted as the window's would be, inside its time; headless it is not.
+    void SetPaintsFrames(bool paints) { _paintsFrames = paints; }
     /// The slowest frame of each place, slowest first, as many as asked for.
     std::vector<SlowFrame> SlowestFrames(std::size_t count) const;
 
@@ -74,8 +85,10 @@ private:
     Album* _album;
     bool _ownsDataFolder;
     int64_t _frameCount = 0;
+    bool _paintsFrames = false;
+    bool _measuresCosts = true;
     std::string _place;
-    std::map<std::string, double, std::less<>> _slowestByPlace;
+    std::map<std::string, SlowFrame, std::less<>> _slowestByPlace;
     std::vector<std::string> _log;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _unexpectedErrors;

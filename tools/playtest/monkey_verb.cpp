@@ -80,8 +80,12 @@ std::vector<Ref<Node>> Tappable() {
 
 class Monkey {
 public:
-    Monkey(Driver& driver, uint64_t seed, bool isTracing)
-        : _driver(driver), _finger(driver), _random(seed), _isTracing(isTracing) {
+    Monkey(Driver& driver, uint64_t seed, bool isTracing, int slowestShown)
+        : _driver(driver),
+          _finger(driver),
+          _random(seed),
+          _isTracing(isTracing),
+          _slowestShown(static_cast<std::size_t>(std::max(slowestShown, 0))) {
         for (const std::string_view text : kNetworkErrors) _driver.AllowError(std::string(text));
     }
 
@@ -298,12 +302,14 @@ private:
         return *point;
     }
 
-    /// The three slowest frames in real time, each with the action that it came in.
+    /// The slowest frames in real time, each with the action that it came in and what it spent its time on.
     base::Json SlowestFrames() const {
         base::Json::Array frames;
-        for (const Driver::SlowFrame& frame : _driver.SlowestFrames(3)) {
-            frames.emplace_back(
-                base::Json::Object{{"ms", std::round(frame.milliseconds * 10) / 10}, {"in", frame.place}});
+        for (const Driver::SlowFrame& frame : _driver.SlowestFrames(_slowestShown)) {
+            frames.emplace_back(base::Json::Object{{"ms", std::round(frame.milliseconds * 10) / 10},
+                                                   {"in", frame.place},
+                                                   {"frame", frame.frame},
+                                                   {"causes", frame.Causes()}});
         }
         return frames;
     }
@@ -324,6 +330,7 @@ private:
     Finger _finger;
     base::Random _random;
     bool _isTracing;
+    std::size_t _slowestShown;
     int _profile = 0;
     int64_t _actionCount = 0;
     int64_t _probeCount = 0;
@@ -336,7 +343,8 @@ private:
 
 base::Json RunMonkey(const Arguments& arguments) {
     Driver driver(arguments.Options());
-    Monkey monkey(driver, arguments.Seed(), arguments.Text("--trace") == "on");
+    driver.SetPaintsFrames(arguments.Text("--paint") == "on");
+    Monkey monkey(driver, arguments.Seed(), arguments.Text("--trace") == "on", arguments.Int("--slowest"));
     try {
         base::Json result = monkey.Run(arguments.Int("--frames"));
         driver.Quit();
@@ -348,7 +356,10 @@ base::Json RunMonkey(const Arguments& arguments) {
 
 const Verb kMonkey{"monkey",
                    "Taps, drags, leaves, moves the clock and breaks the server at random; fails on a stall or an error",
-                   {{"--frames", "How long it plays", "20000"}, {"--trace", "on prints every action", "off"}},
+                   {{"--frames", "How long it plays", "20000"},
+                    {"--trace", "on prints every action", "off"},
+                    {"--paint", "on paints every frame as the window does, and counts that in slowest_frames", "off"},
+                    {"--slowest", "How many of the slowest frames it names", "3"}},
                    RunMonkey};
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/async/scheduler.h"
 
+#include <optional>
+
+#include "engine/frame_costs.h"
+
 namespace engine {
 namespace {
 
@@ -19,11 +23,13 @@ void ResumeDue(List& waiters, Resume resume) {
 }  // namespace
 
 void Scheduler::Run(Phase phase) {
+    std::optional<CostScope> cost(std::in_place, "tasks");
     ResumeDue(_tasks[IndexOf(phase)], [](Wait* wait, std::coroutine_handle<> task) {
         if (!wait->IsOver()) return false;
         task.resume();
         return true;
     });
+    cost.emplace("routines");
     ResumeDue(_routines[IndexOf(phase)], [](Wait* wait, Ref<RoutineRun> run) {
         if (run && !wait->IsOver()) return false;
         if (run) run->Resume();

@@ -2,6 +2,7 @@
 
 #include "base/ignore_leaks.h"
 #include "engine/assets/atlas_file.h"
+#include "engine/frame_costs.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -195,6 +196,7 @@ SDL_Texture* Display::Resident(const Texture& texture) {
     } else if (texture.IsDynamic()) {
         texture._gpu = std::make_unique<SdlTexture>(_renderer, texture.Pixels());
     } else {
+        const CostScope cost("page", texture.PackedFile().filename().native());
         auto page = std::make_unique<SdlTexture>(_renderer, Bitmap::LoadPacked(texture.PackedFile()));
         page->GenerateMipmaps();
         texture._gpu = std::move(page);

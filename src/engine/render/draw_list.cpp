@@ -46,10 +46,12 @@ Pixel Tint(base::Color color, bool additive) {
 void DrawList::Clear() {
     _view = {};
     _clips.clear();
-    _vertices.clear();
-    _indices.clear();
+    for (std::size_t batch = 0; batch < _open.size(); ++batch) {
+        _storage[batch].vertices.clear();
+        _storage[batch].indices.clear();
+    }
     _open.clear();
-    _pieces.clear();
+    _current = nullptr;
     _isSealed = false;
 }
 
@@ -81,7 +83,18 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices) {
     if (vertices.size() < 4) return;
     const int first = AddVertices(texture, vertices);
-    for (int i = 0; i + 3 < std::ssize(vertices); i += 2) AddIndices(first + i, std::array{0, 1, 2, 1, 3, 2});
+    std::vector<int>& indices = _current->indices;
+    const std::size_t end = indices.size();
+    indices.resize(end + (vertices.size() / 2 - 1) * 6);
+    int* out = indices.data() + end;
+    for (int i = first; i + 3 < first + std::ssize(vertices); i += 2) {
+        *out++ = i;
+        *out++ = i + 1;
+        *out++ = i + 2;
+        *out++ = i + 1;
+        *out++ = i + 3;
+        *out++ = i + 2;
+    }
 }
 
 void DrawList::AddRect(const Texture* texture, const Affine& transform, const Rect& area, const UvRect& uv,
@@ -111,71 +124,98 @@ void DrawList::AddSliced(Sprite sprite, const Affine& transform, const Rect& are
         }
     }
     const int first = AddVertices(sprite.GetTexture(), grid);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) AddIndices(first + row * 4 + column, std::array{0, 1, 5, 0, 5, 4});
+    std::array<int, 9 * 6> indices;
+    for (int row = 0, i = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int corner = row * 4 + column;
+            for (const int offset : {0, 1, 5, 0, 5, 4}) indices[i++] = corner + offset;
+        }
     }
+    AddIndices(first, indices);
 }
 
 int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertices) {
     const std::optional<PixelRect> clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
-    const int first = static_cast<int>(_vertices.size());
+    // The bounds come first, as they choose the batch, and the vertices are mapped again as they are stored: cheaper
+    // than keeping them aside in between.
     base::Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const auto& [position, uv, color] : vertices) {
-        // SDL refuses a whole batch for one coordinate that rounding has pushed off the texture.
-        const Vec2 pixel = _view.Point(position);
-        _vertices.push_back({pixel, {base::Clamp01(uv.x), base::Clamp01(uv.y)}, color});
+    bool isLight = true;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 pixel = _view.Point(vertex.position);
         bounds.min = glm::min(bounds.min, pixel);
         bounds.max = glm::max(bounds.max, pixel);
+        isLight &= vertex.color.a == 0;
     }
 
-    const std::optional<int> joined = BatchToJoin(texture, clip, bounds);
+    const std::optional<int> joined = BatchToJoin(texture, clip, bounds, isLight);
     const int batch = joined.value_or(static_cast<int>(_open.size()));
-    if (!joined) _open.push_back({.texture = texture, .clip = clip});
-    _open[batch].Cover(bounds);
-    _pieces.push_back({batch, first, static_cast<int>(vertices.size()), static_cast<int>(_indices.size()), 0});
+    if (!joined) {
+        _open.push_back({.texture = texture, .clip = clip});
+        if (_storage.size() < _open.size()) _storage.emplace_back();
+    }
+    OpenBatch& open = _open[batch];
+    open.all.Cover(bounds);
+    if (!isLight) open.solid.Cover(bounds);
+
+    _current = &_storage[batch];
+    std::vector<Vertex>& stored = _current->vertices;
+    const std::size_t first = stored.size();
+    stored.resize(first + vertices.size());
+    Vertex* out = stored.data() + first;
+    for (const auto& [position, uv, color] : vertices) {
+        // SDL refuses a whole batch for one coordinate that rounding has pushed off the texture.
+        *out++ = {_view.Point(position), {base::Clamp01(uv.x), base::Clamp01(uv.y)}, color};
+    }
     _isSealed = false;
-    return first;
+    return static_cast<int>(first);
 }
 
 void DrawList::AddIndices(int first, std::span<const int> indices) {
-    for (const int index : indices) _indices.push_back(first + index);
-    _pieces.back().indexCount += static_cast<int>(indices.size());
+    std::vector<int>& stored = _current->indices;
+    const std::size_t end = stored.size();
+    stored.resize(end + indices.size());
+    int* out = stored.data() + end;
+    for (const int index : indices) *out++ = first + index;
 }
 
-bool DrawList::OpenBatch::Overlaps(const base::Rect& rect) const {
-    return std::any_of(areas.begin(), areas.begin() + areaCount,
+bool DrawList::Areas::Overlaps(const base::Rect& rect) const {
+    return std::any_of(rects.begin(), rects.begin() + count,
                        [&](const base::Rect& area) { return area.Overlaps(rect); });
 }
 
-void DrawList::OpenBatch::Cover(const base::Rect& rect) {
+void DrawList::Areas::Cover(const base::Rect& rect) {
     const auto join = [](const base::Rect& a, const base::Rect& b) {
         return base::Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
     };
     const auto size = [](const base::Rect& a) { return a.Width() * a.Height(); };
-    if (areaCount < kMaxAreas) {
-        areas[areaCount++] = rect;
+    if (count < kMax) {
+        rects[count++] = rect;
         return;
     }
-    base::Rect* best = &areas[0];
+    base::Rect* best = &rects[0];
     float leastGrowth = std::numeric_limits<float>::max();
-    for (base::Rect& area : areas) {
+    for (base::Rect& area : rects) {
         if (const float growth = size(join(area, rect)) - size(area); growth < leastGrowth) {
             leastGrowth = growth;
             best = &area;
+            // Most pieces of a crowd fall inside an area that they have already grown.
+            if (growth <= 0) break;
         }
     }
     *best = join(*best, rect);
 }
 
 std::optional<int> DrawList::BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
-                                         const base::Rect& bounds) const {
+                                         const base::Rect& bounds, bool isLight) const {
     // Far enough back for a crowd whose members each paint on two or three atlases, and no further, as every step
-    // costs a test for each piece of geometry. A pixel of margin, as edges that only touch may share a pixel.
+    // costs a test for each piece of geometry. A pixel of margin, as edges that only touch may share a pixel. Light
+    // passes over light, as adding is the same in any order, but over nothing else.
     constexpr int kLookBack = 8;
     const base::Rect reach{bounds.min - Vec2(1), bounds.max + Vec2(1)};
     for (int batch = static_cast<int>(_open.size()) - 1, steps = 0; batch >= 0 && steps < kLookBack; --batch, ++steps) {
-        if (_open[batch].texture == texture && _open[batch].clip == clip) return batch;
-        if (_open[batch].Overlaps(reach)) return std::nullopt;
+        const OpenBatch& open = _open[batch];
+        if (open.texture == texture && open.clip == clip) return batch;
+        if ((isLight ? open.solid : open.all).Overlaps(reach)) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -184,38 +224,28 @@ const DrawList::Output& DrawList::Sealed() const {
     if (_isSealed) return _output;
     _isSealed = true;
 
-    // Where each batch's vertices and indices begin in the output.
-    _batchVertices.assign(_open.size(), 0);
-    _batchIndices.assign(_open.size(), 0);
-    for (const Piece& piece : _pieces) {
-        _batchVertices[piece.batch] += piece.vertexCount;
-        _batchIndices[piece.batch] += piece.indexCount;
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (std::size_t batch = 0; batch < _open.size(); ++batch) {
+        vertexCount += _storage[batch].vertices.size();
+        indexCount += _storage[batch].indices.size();
     }
+    _output._vertices.resize(vertexCount);
+    _output._indices.resize(indexCount);
     _output._batches.clear();
     int vertexEnd = 0, indexEnd = 0;
     for (std::size_t batch = 0; batch < _open.size(); ++batch) {
-        _output._batches.push_back({.texture = _open[batch].texture,
-                                    .clip = _open[batch].clip,
-                                    .firstVertex = vertexEnd,
-                                    .vertexCount = 0,
-                                    .firstIndex = indexEnd,
-                                    .indexCount = 0});
-        vertexEnd += _batchVertices[batch];
-        indexEnd += _batchIndices[batch];
-    }
-
-    _output._vertices.resize(_vertices.size());
-    _output._indices.resize(_indices.size());
-    for (const Piece& piece : _pieces) {
-        Batch& batch = _output._batches[piece.batch];
-        const int offset = batch.vertexCount - piece.firstVertex;
-        std::copy_n(_vertices.begin() + piece.firstVertex, piece.vertexCount,
-                    _output._vertices.begin() + batch.firstVertex + batch.vertexCount);
-        for (int i = 0; i < piece.indexCount; ++i) {
-            _output._indices[batch.firstIndex + batch.indexCount + i] = _indices[piece.firstIndex + i] + offset;
-        }
-        batch.vertexCount += piece.vertexCount;
-        batch.indexCount += piece.indexCount;
+        const Storage& storage = _storage[batch];
+        const Batch& made =
+            _output._batches.emplace_back(Batch{.texture = _open[batch].texture,
+                                                .clip = _open[batch].clip,
+                                                .firstVertex = vertexEnd,
+                                                .vertexCount = static_cast<int>(storage.vertices.size()),
+                                                .firstIndex = indexEnd,
+                                                .indexCount = static_cast<int>(storage.indices.size())});
+        std::copy(storage.vertices.begin(), storage.vertices.end(), _output._vertices.begin() + vertexEnd);
+        std::copy(storage.indices.begin(), storage.indices.end(), _output._indices.begin() + indexEnd);
+        vertexEnd += made.vertexCount;
+        indexEnd += made.indexCount;
     }
     return _output;
 }

@@ -39,6 +39,8 @@ struct UvRect {
 /// the list keeps them in window pixels and joins those that share a texture and a clip into one draw call. Geometry
 /// may also join an earlier call of its texture when nothing painted since then overlaps it, which leaves the picture
 /// as it was: an enemy's body and its sparks, on two atlases, then cost two calls for the whole crowd and not two each.
+/// Light (geometry whose vertices all have no alpha) only adds to what lies below it, so light may also pass over other
+/// light on its way to an earlier call: a dome that flashes and sparks at every hit still costs two calls in all.
 /// A null texture draws plain colour.
 class DrawList {
 public:
@@ -86,28 +88,32 @@ public:
     std::span<const Batch> Batches() const { return Sealed()._batches; }
 
 private:
-    /// A draw call while the list is being filled: its pieces may lie anywhere in the order of addition.
-    struct OpenBatch {
-        /// A few rectangles in window pixels that together hold everything added to the batch.
-        static constexpr int kMaxAreas = 6;
+    /// A few rectangles in window pixels that together hold some geometry.
+    struct Areas {
+        static constexpr int kMax = 6;
 
-        const Texture* texture;
-        std::optional<PixelRect> clip;
-        std::array<base::Rect, kMaxAreas> areas;
-        int areaCount = 0;
+        std::array<base::Rect, kMax> rects;
+        int count = 0;
 
         bool Overlaps(const base::Rect& rect) const;
         /// Takes `rect` in as an area of its own, or into the area that grows the least.
         void Cover(const base::Rect& rect);
     };
 
-    /// What one call of an Add operation added, in the order of addition.
-    struct Piece {
-        int batch;
-        int firstVertex;
-        int vertexCount;
-        int firstIndex;
-        int indexCount;
+    /// A draw call while the list is being filled. Its vertices and indices are kept apart from those of the other
+    /// calls, with the indices counting from its first vertex, so that sealing the list only puts the calls together.
+    struct OpenBatch {
+        const Texture* texture;
+        std::optional<PixelRect> clip;
+        /// Everything added to the call, and what of it is not light.
+        Areas all;
+        Areas solid;
+    };
+
+    /// Kept from frame to frame, one for each call, so that filling the list rarely allocates.
+    struct Storage {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
     };
 
     struct Output {
@@ -116,27 +122,26 @@ private:
         std::vector<Batch> _batches;
     };
 
-    /// Adds the vertices to the batch that they may join, or to a new one, and returns the index of the first.
+    /// Adds the vertices to the batch that they may join, or to a new one, and returns the index of the first within
+    /// that batch, which becomes the current one.
     int AddVertices(const Texture* texture, std::span<const Vertex> vertices);
-    /// `indices` count from `first`, which AddVertices returned.
+    /// Adds `indices`, which count from `first`, to the current batch.
     void AddIndices(int first, std::span<const int> indices);
     /// The batch that geometry of this texture and clip within `bounds` can join without changing the picture.
     std::optional<int> BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
-                                   const base::Rect& bounds) const;
-    /// Puts the pieces together by batch, once after each change.
+                                   const base::Rect& bounds, bool isLight) const;
+    /// Puts the batches together, once after each change.
     const Output& Sealed() const;
 
     base::Affine _view;
     std::vector<PixelRect> _clips;
-    std::vector<Vertex> _vertices;
-    std::vector<int> _indices;
     std::vector<OpenBatch> _open;
-    std::vector<Piece> _pieces;
+    /// As many as there have ever been batches; those past `_open.size()` are empty.
+    std::vector<Storage> _storage;
+    Storage* _current = nullptr;
 
     mutable bool _isSealed = true;
     mutable Output _output;
-    mutable std::vector<int> _batchVertices;
-    mutable std::vector<int> _batchIndices;
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/render/frame_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
-#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -34,33 +35,48 @@ private:
         bool paintsOwnTree;
     };
 
+    /// The painting order packed into one number: the layer, the order, the place in the walk, and whether the
+    /// component is a group. The walk goes in tree order, so ordering by the number orders as the rule says.
     struct Item {
-        SortingLayer layer;
-        int order;
-        std::size_t placeInTree;
+        uint64_t key;
         const Sorted* component;
-        bool isGroup;
 
-        bool operator<(const Item& other) const {
-            return std::tie(layer, order, placeInTree) < std::tie(other.layer, other.order, other.placeInTree);
-        }
+        bool IsGroup() const { return (key & 1) != 0; }
+        bool operator<(const Item& other) const { return key < other.key; }
     };
+    static constexpr int kPlaceBits = 27;
+    static constexpr int kOrderShift = kPlaceBits + 1;
+    static constexpr int kLayerShift = kOrderShift + 32;
 
-    /// Remembered for each class, as casting every component in every frame would cost more than drawing it.
+    static uint64_t KeyOf(const Sorted& sorted, std::size_t place, bool isGroup) {
+        const uint32_t order = static_cast<uint32_t>(sorted.sortingOrder) ^ 0x8000'0000u;
+        return static_cast<uint64_t>(sorted.sortingLayer.Rank()) << kLayerShift |
+               static_cast<uint64_t>(order) << kOrderShift |
+               (static_cast<uint64_t>(place) & ((uint64_t{1} << kPlaceBits) - 1)) << 1 | (isGroup ? 1 : 0);
+    }
+
+    /// Remembered for each class, as casting every component in every frame would cost more than drawing it. The
+    /// few classes seen last are kept at hand, as nodes of one kind tend to come together.
     Roles RolesOf(const Component& component) {
-        const auto [entry, isNew] = _rolesOfClass.try_emplace(&typeid(component));
+        const std::type_info* type = &typeid(component);
+        for (const auto& [recent, roles] : _recentRoles) {
+            if (recent == type) return roles;
+        }
+        const auto [entry, isNew] = _rolesOfClass.try_emplace(type);
         if (isNew) {
             entry->second = {dynamic_cast<const Renderer*>(&component) != nullptr,
                              dynamic_cast<const SortingGroup*>(&component) != nullptr,
                              dynamic_cast<const PaintsOwnTree*>(&component) != nullptr};
         }
+        _recentRoles[_nextRecent] = {type, entry->second};
+        _nextRecent = (_nextRecent + 1) % _recentRoles.size();
         return entry->second;
     }
 
     void Add(const Component& component, bool isGroup) {
         if (!component.IsActiveAndEnabled()) return;
         const auto& sorted = static_cast<const Sorted&>(component);
-        _items.push_back({sorted.sortingLayer, sorted.sortingOrder, _items.size(), &sorted, isGroup});
+        _items.push_back({KeyOf(sorted, _items.size(), isGroup), &sorted});
     }
 
     /// What a node's note says once the pass has looked at its components: whether any of them paints, and, when the
@@ -83,6 +99,15 @@ private:
         return note;
     }
 
+    /// The walk spends most of its time waiting for nodes to come from memory, so it asks for a few ahead at once:
+    /// the part of a node that it reads, and the components of a node that paints.
+    static void Prefetch(const Node* node) {
+        const char* bytes = reinterpret_cast<const char*>(node);
+        __builtin_prefetch(bytes + sizeof(Node) / 4);
+        __builtin_prefetch(bytes + sizeof(Node) / 2);
+    }
+    static constexpr std::size_t kLookAhead = 4;
+
     // Most nodes only move or animate what lies below them, and most of the rest hold nothing but renderers: the note
     // lets the walk pass the first without loading their components, and take the second without asking their class.
     void Collect(const Node& node, bool isOpenGroup = false) {
@@ -104,16 +129,37 @@ private:
                 if (takesOver) return;
             }
         }
-        for (const Node* child : node.ChildPointers()) Collect(*child);
+        const std::span<Node* const> children = node.ChildPointers();
+        for (std::size_t i = 0; i < std::min(kLookAhead, children.size()); ++i) Prefetch(children[i]);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + kLookAhead < children.size()) Prefetch(children[i + kLookAhead]);
+            Collect(*children[i]);
+        }
+    }
+
+    /// Small runs, such as a unit's own parts, come nearly in order, and sort fastest by insertion.
+    static void Sort(std::span<Item> items) {
+        constexpr std::size_t kInsertionSortLimit = 24;
+        if (items.size() > kInsertionSortLimit) {
+            std::sort(items.begin(), items.end());
+            return;
+        }
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            const Item item = items[i];
+            std::size_t j = i;
+            for (; j > 0 && item < items[j - 1]; --j) items[j] = items[j - 1];
+            items[j] = item;
+        }
     }
 
     /// Paints and removes the items from `first` on. A group's own items go on top of the stack while it is painted.
     void PaintFrom(std::size_t first, DrawList& list) {
         const std::size_t end = _items.size();
-        std::sort(_items.begin() + static_cast<std::ptrdiff_t>(first), _items.end());
+        Sort(std::span(_items).subspan(first));
         for (std::size_t i = first; i < end; ++i) {
+            if (i + kLookAhead < end) __builtin_prefetch(_items[i + kLookAhead].component);
             const Sorted& component = *_items[i].component;
-            if (_items[i].isGroup) {
+            if (_items[i].IsGroup()) {
                 Collect(*component.GetNode(), true);
                 PaintFrom(end, list);
             } else {
@@ -125,6 +171,8 @@ private:
 
     std::vector<Item> _items;
     std::unordered_map<const std::type_info*, Roles> _rolesOfClass;
+    std::array<std::pair<const std::type_info*, Roles>, 8> _recentRoles{};
+    std::size_t _nextRecent = 0;
 };
 
 void PaintWorld(DrawList& list) {

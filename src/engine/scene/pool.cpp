@@ -46,7 +46,27 @@ Ref<Node> Pool::Spawn(std::string_view templateName, const Placement& placement)
 void Pool::Prewarm(std::string_view templateName, int count) {
     const int stockIndex = StockOf(templateName);
     Stock& stock = _stocks[stockIndex];
+    stock.warmed = std::max(stock.warmed, count);
     while (stock.built < count) stock.resting.push_front({BuildInstance(stockIndex), -1});
+}
+
+void Pool::Trim() {
+    // Counted afresh: an instance may have been destroyed with whatever held it.
+    std::vector<int> out(_stocks.size());
+    for (const Ref<Node>& node : _spawned) {
+        if (node) ++out[node->_poolStock];
+    }
+    for (size_t i = 0; i < _stocks.size(); ++i) {
+        Stock& stock = _stocks[i];
+        std::erase_if(stock.resting, [](const Resting& resting) { return !resting.node; });
+        stock.built = out[i] + static_cast<int>(stock.resting.size());
+        // The prewarmed ones wait at the front; the latest returns are given back first.
+        while (stock.built > stock.warmed && !stock.resting.empty()) {
+            Destroy(stock.resting.back().node);
+            stock.resting.pop_back();
+            --stock.built;
+        }
+    }
 }
 
 void Pool::DespawnAll() {

@@ -43,9 +43,12 @@ public:
         return Spawn(templateName, placement)->GetComponent<T>();
     }
 
-    /// Builds instances, without waking them, until the template has `count`.
+    /// Builds instances, without waking them, until the template has `count`. That many are kept through Trim.
     void Prewarm(std::string_view templateName, int count);
     void DespawnAll();
+    /// Destroys the resting instances of every template beyond the number it was prewarmed to, so that what one busy
+    /// stretch built is given back. Spawned instances stay. Like Destroy, it takes effect at the end of the frame.
+    void Trim();
     /// Destroys every instance, spawned or not.
     void Clear();
 
@@ -72,6 +75,8 @@ private:
         std::deque<Resting> resting;
         base::Vec2 scale;
         int built = 0;
+        /// The most that Prewarm asked for.
+        int warmed = 0;
         bool wasSpawned = false;
     };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/engine.h"
+#include "engine/frame_costs.h"
 #include "engine/scene/template_builder.h"
 #include "engine/scene/templates.h"
 
@@ -20,6 +21,7 @@ Node* Scenes::MakeScene(std::string name) {
 }
 
 void Scenes::Load(std::string_view name, LoadMode mode) {
+    const CostScope cost("scene", name);
     const Element& root = Templates::Get().Expanded(name);
     if (root.tag != "Scene") root.Fail("only a <Scene> can be loaded as a scene");
     const Ref<Node> scene = TemplateBuilder::Build(root, nullptr);

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "engine/engine.h"
+#include "engine/frame_costs.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_builder.h"
 #include "engine/scene/template_expander.h"
@@ -121,6 +122,7 @@ const Element& Templates::Expanded(std::string_view name) {
 }
 
 Ref<Node> Templates::Build(std::string_view name, Ref<Node> parent) {
+    const CostScope cost("build", name);
     return TemplateBuilder::Build(Expanded(name), parent ? parent.Get() : Scenes::Get().ActiveScene());
 }
 
@@ -137,6 +139,7 @@ std::vector<std::string> Templates::CheckAll() {
 }
 
 Ref<Node> Instantiate(std::string_view templateName, Ref<Node> parent) {
+    const CostScope cost("make", templateName);
     const Ref<Node> root = Templates::Get().Build(templateName, parent);
     root->SetActive(Templates::Get().Expanded(templateName).Get("active", true));
     return root;

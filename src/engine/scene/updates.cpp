@@ -1,5 +1,7 @@
 #include "engine/scene/updates.h"
 
+#include "engine/frame_costs.h"
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,7 @@ void Updates::RunStarts() {
     for (size_t i = 0; i < _unstarted.size(); ++i) {
         Component* component = _unstarted[i].Get();
         if (!component || !component->_isRunning || std::exchange(component->_hasStarted, true)) continue;
+        const CostScope cost("start", component->TypeName());
         component->Notify(&Component::Start, "Start");
     }
     _unstarted.clear();

@@ -73,6 +73,14 @@ void PrewarmPools() {
     }
 }
 
+/// Gives back what a busy battle built beyond the warmed stocks, so that a long session does not keep the most that any
+/// battle ever needed. The units stay: there is one of each kind that the player has placed, however busy the battle.
+void TrimPools() {
+    for (const ePoolType pool : {ePoolType::MISSILE, ePoolType::FX, ePoolType::ENEMY, ePoolType::DAMAGE_TEXT}) {
+        engine::Pool::Get(base::EnumName(pool)).Trim();
+    }
+}
+
 Ref<UIInGameTop> TopBar() {
     const Ref<InGameUIManager> hud = InGameUIManager::Inst();
     return hud ? hud->UIInGameTop() : nullptr;
@@ -191,6 +199,7 @@ void InGameManager::Dispose() {
     EnemySpawnManager::Inst()->Clear();
     TowerSpawnManager::Inst()->Clear();
     Facade::Player->Clear(PlayerModel::eProcessType::AFTER);
+    TrimPools();
 }
 
 void InGameManager::PauseGame() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/record.h"
+#include "engine/frame_costs.h"
 #include "engine/ui/text.h"
 #include "framework/utils/kiv.h"
 #include "game/gamedata/language_manager.h"
@@ -59,10 +60,12 @@ void SpecDataManager::Dispose() {
     Singleton::Dispose();
     framework::ManagerController::Inst()->Remove(this);
     optionData.clear();
+    _optionsById.clear();
     _isInitialized = false;
 }
 
 bool SpecDataManager::Load(std::span<const std::uint8_t> lz4MsgPackData, int version) try {
+    const engine::CostScope cost("data", "tables");
     const base::Bytes payload = storage::LZ4SizePrefixedBlock::Decompress(lz4MsgPackData);
     if (payload.empty()) {
         LogLoadFailure(base::Format("압축 해제 실패 - 입력 {0} bytes,", lz4MsgPackData.size()), version);
@@ -96,6 +99,7 @@ bool SpecDataManager::LoadStored(std::string_view source, std::span<const std::u
 }
 
 void SpecDataManager::InitSpecData() {
+    const engine::CostScope cost("data", "lists");
     InitOptions();
     SpecCall::InitSpecLists();
     _isInitSpecData = true;
@@ -107,10 +111,20 @@ void SpecDataManager::InitOptions() {
         if (optionData.emplace(option.key, option.value).second) continue;
         kiv::LogErrorFormat("SpecContentsOption:: ContainsKey. key: {0}, value: {1}", option.key, option.value);
     }
+    _optionsById.clear();
+    for (const base::EnumTable::Member& member : EnumTableOf(eOption{}).Members()) {
+        const auto found = optionData.find(member.name);
+        if (found == optionData.end() || member.value < 0) continue;
+        if (std::cmp_greater_equal(member.value, _optionsById.size())) _optionsById.resize(member.value + 1);
+        _optionsById[member.value] = found->second;
+    }
 }
 
 double SpecDataManager::GetOption(eOption option) const {
-    // Every hit reads options, so a member's name is not copied.
+    // Every hit reads options.
+    if (const auto id = static_cast<std::size_t>(option); id < _optionsById.size() && _optionsById[id]) {
+        return *_optionsById[id];
+    }
     const auto* member = EnumTableOf(option).Find(static_cast<int>(option));
     return member ? GetOption(member->name) : GetOption(base::EnumName(option));
 }
@@ -127,6 +141,7 @@ double SpecDataManager::GetOptionOrDefault(std::string_view key, double defaultV
 }
 
 void SpecDataManager::InitLocalizeData(std::string_view data) {
+    const engine::CostScope cost("data", "texts");
     auto payload = base::FromJsonText<TempLocalize>(data);
     for (std::vector<SpecLocalize>* list : {&payload.Expandable, &payload.Stable, &payload.Post}) {
         for (SpecLocalize& row : *list) {

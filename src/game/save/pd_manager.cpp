@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "engine/async/wait.h"
 #include "engine/engine.h"
+#include "engine/frame_costs.h"
 #include "engine/quit_delay.h"
 #include "framework/helpers/collections.h"
 #include "framework/utils/kiv.h"
@@ -91,9 +92,12 @@ void TellStorageFull() {
 /// The texts are all taken before the first wait, so that one save describes one moment.
 engine::Task<bool> SaveToServer(PartList types) {
     base::OrderedMap<std::string, std::string> texts;
-    for (const eUserData type : types) {
-        const std::string& text = texts[base::EnumName(type)] = PDManager::Data().ToJson(type);
-        kiv::LogColorFormat("Save:: Save user data. type is {0}, data is {1}", LogColors::kYellow, type, text);
+    {
+        const engine::CostScope cost("save", "texts");
+        for (const eUserData type : types) {
+            const std::string& text = texts[base::EnumName(type)] = PDManager::Data().ToJson(type);
+            kiv::LogColorFormat("Save:: Save user data. type is {0}, data is {1}", LogColors::kYellow, type, text);
+        }
     }
     const auto result = co_await NetClientManager::Inst()->SaveUserDataAsync(std::move(texts), false);
     if (result.IsSuccess()) {

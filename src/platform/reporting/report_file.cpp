@@ -1,5 +1,9 @@
 #include "platform/reporting/report_file.h"
 
+#include <fstream>
+#include <limits>
+#include <vector>
+
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -36,10 +40,29 @@ void ReportFile::Open() {
 
 void ReportFile::DropOlderHalf() {
     _stream.close();
-    const std::string text = ReadTextFile(_path);
-    const std::size_t lineEnd = text.find('\n', text.size() / 2);
+    // The newer half moves to the front through a small buffer. A copy of the whole file in memory would stay with
+    // the process as freed memory that the system does not get back.
+    constexpr std::size_t kBufferBytes = 64 * 1024;
+    std::vector<char> buffer(kBufferBytes);
+    std::fstream file(_path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(std::filesystem::file_size(_path) / 2));
+    file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    std::streamoff readAt = file.tellg();
+    std::streamoff kept = 0;
+    while (file && readAt >= 0) {
+        file.seekg(readAt);
+        file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::streamsize count = file.gcount();
+        if (count == 0) break;
+        file.clear();
+        file.seekp(kept);
+        file.write(buffer.data(), count);
+        readAt += count;
+        kept += count;
+    }
+    file.close();
     // Not synced, unlike a save: that would stall the frame.
-    std::ofstream(_path, std::ios::trunc) << (lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1));
+    std::filesystem::resize_file(_path, static_cast<std::uintmax_t>(kept));
     Open();
 }
 

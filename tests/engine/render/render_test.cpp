@@ -165,8 +165,10 @@ TEST(DrawList, NestedClipsIntersectAndSplitBatches) {
 }
 
 TEST(DrawList, GeometryJoinsAnEarlierCallOfItsTextureOnlyWhereNothingSinceOverlapsIt) {
-    // Two atlases, painted A, B, A: the second A may move under B only when the two do not overlap.
+    // Two atlases, painted A, B, A: the second A may move under B when the two do not overlap, or when both are light,
+    // which only adds to what lies below.
     const Texture a(4, 4), b(4, 4);
+    const Pixel light = Tint(base::Color::White(), true);
     const auto quadsOf = [](const DrawList& list, const DrawList::Batch& batch) {
         std::vector<float> lefts;
         for (int i = 0; i < batch.indexCount; i += 6) {
@@ -176,20 +178,26 @@ TEST(DrawList, GeometryJoinsAnEarlierCallOfItsTextureOnlyWhereNothingSinceOverla
     };
     const struct {
         float secondLeft;
+        Pixel middle;
+        Pixel second;
         std::vector<std::pair<const Texture*, std::vector<float>>> batches;
     } cases[] = {
-        {50, {{&a, {0, 50}}, {&b, {20}}}},
-        {25, {{&a, {0}}, {&b, {20}}, {&a, {25}}}},
+        {50, kRed, kWhite, {{&a, {0, 50}}, {&b, {20}}}},
+        {25, kRed, kWhite, {{&a, {0}}, {&b, {20}}, {&a, {25}}}},
+        {25, light, light, {{&a, {0, 25}}, {&b, {20}}}},
+        {25, kRed, light, {{&a, {0}}, {&b, {20}}, {&a, {25}}}},
+        {25, light, kWhite, {{&a, {0}}, {&b, {20}}, {&a, {25}}}},
     };
-    for (const auto& [secondLeft, expected] : cases) {
+    for (const auto& [secondLeft, middle, second, expected] : cases) {
         DrawList list;
         list.AddRect(&a, {}, {{0, 0}, {10, 10}}, {}, kWhite);
-        list.AddRect(&b, {}, {{20, 0}, {30, 10}}, {}, kRed);
-        list.AddRect(&a, {}, {{secondLeft, 0}, {secondLeft + 10, 10}}, {}, kWhite);
+        list.AddRect(&b, {}, {{20, 0}, {30, 10}}, {}, middle);
+        list.AddRect(&a, {}, {{secondLeft, 0}, {secondLeft + 10, 10}}, {}, second);
 
         std::vector<std::pair<const Texture*, std::vector<float>>> batches;
         for (const DrawList::Batch& batch : list.Batches()) batches.emplace_back(batch.texture, quadsOf(list, batch));
-        EXPECT_EQ(batches, expected) << "with the second quad of A at " << secondLeft;
+        EXPECT_EQ(batches, expected) << "with the second quad of A at " << secondLeft << ", light " << (second.a == 0)
+                                     << " over light " << (middle.a == 0);
         EXPECT_EQ(list.Vertices().size(), 12u);
     }
 }

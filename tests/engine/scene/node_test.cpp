@@ -151,5 +151,34 @@ TEST_F(Objects, APooledObjectKeepsItsFieldsAndEachUseIsToldApart) {
     EXPECT_EQ(pool.SpawnedCount(), 0);
 }
 
+TEST_F(Objects, ATrimmedPoolKeepsItsPrewarmedStockAndWhatIsStillOut) {
+    Templates::Get().LoadText(R"(<Probe name="Shot"/><Probe name="Spark"/>)");
+    Pool& pool = Pool::Get("FX");
+    pool.Prewarm("Shot", 2);
+    std::vector<Ref<Probe>> shots;
+    for (int i = 0; i < 6; ++i) shots.push_back(pool.Spawn<Probe>("Shot"));
+    const Ref<Probe> spark = pool.Spawn<Probe>("Spark");
+    const Ref<Probe> stillOut = shots[5];
+    DestroyImmediate(shots[4]->GetNode());
+    for (int i = 0; i < 4; ++i) Despawn(shots[i]->GetNode());
+    Despawn(spark->GetNode());
+    pool.Trim();
+    EXPECT_TRUE(shots[3]) << "destroyed before the end of the frame";
+
+    engine.Step();
+    EXPECT_FALSE(spark);
+    std::vector<Ref<Probe>> kept = shots;
+    std::erase(kept, nullptr);
+    EXPECT_EQ(kept.size(), 2u) << "the one destroyed while out still counted";
+    EXPECT_TRUE(stillOut);
+    EXPECT_EQ(pool.SpawnedCount(), 1);
+
+    Despawn(stillOut->GetNode());
+    engine.Step();
+    const std::vector<Ref<Probe>> reused{pool.Spawn<Probe>("Shot"), pool.Spawn<Probe>("Shot")};
+    EXPECT_THAT(reused, testing::UnorderedElementsAreArray(kept));
+    EXPECT_THAT(kept, testing::Not(testing::Contains(pool.Spawn<Probe>("Shot"))));
+}
+
 }  // namespace
 }  // namespace engine

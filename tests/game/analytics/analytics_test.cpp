@@ -119,7 +119,10 @@ TEST_F(Analytics, TheReportFileIsPrivateBoundedAndHoldsNoSecret) {
     for (int i = 0; i < 300; ++i)
         LogManager::ReportCustom("filler", Json::Object{{"i", i}, {"x", std::string(9'000, 'x')}});
     EXPECT_LE(ReportText().size(), platform::ReportFile::kMaxBytes);
-    EXPECT_EQ(Reported("te_filler", "i").back(), Json(299));
+    // The newer half stays, whole lines in their order.
+    const std::vector<Json> kept = Reported("te_filler", "i");
+    ASSERT_GE(kept.size(), 40u);
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], Json(static_cast<int>(300 - kept.size() + i)));
     using std::filesystem::perms;
     EXPECT_EQ(status(platform::ReportFile::Get().Path()).permissions(), perms::owner_read | perms::owner_write);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/frame_costs.h"
+
 namespace engine {
 namespace {
 
@@ -54,6 +56,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(Glyph glyph, float pixelSize, float ou
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(Glyph glyph, float pixelSize, float outlinePixels) {
+    const CostScope cost("glyph");
     const int stretch = pixelSize <= kLargestOversampledSize ? 2 : 1;
     const GlyphBitmap bitmap = Font::Get().Rasterise(glyph, pixelSize, outlinePixels, stretch);
     const std::optional<PixelRect> slot = Store(bitmap);
