@@ -149,12 +149,14 @@ base::Json BenchBattles(const Arguments& arguments) {
     }
     const double last = StatusMegabytes("VmRSS:");
     const auto slowest = [&](std::string_view place) {
-        double milliseconds = 0;
-        for (const auto& frame : driver.SlowestFrames(SIZE_MAX)) {
-            if (frame.place == place) milliseconds = frame.milliseconds;
+        Driver::SlowFrame slowest;
+        for (const Driver::SlowFrame& frame : driver.SlowestFrames(SIZE_MAX)) {
+            if (frame.place == place) slowest = frame;
         }
-        return base::RoundToEven(milliseconds, 1);
+        return slowest;
     };
+    const Driver::SlowFrame firstSlowest = slowest(kFirst);
+    const Driver::SlowFrame laterSlowest = slowest(kLater);
     return base::Json::Object{{"battles", count},
                               {"wins", wins},
                               {"rss_after_first_mb", base::RoundToEven(first, 1)},
@@ -163,8 +165,9 @@ base::Json BenchBattles(const Arguments& arguments) {
                               {"heap_after_first_mb", base::RoundToEven(firstHeap, 1)},
                               {"heap_after_last_mb", base::RoundToEven(HeapInUseMegabytes(), 1)},
                               {"peak_mb", base::RoundToEven(StatusMegabytes("VmHWM:"), 1)},
-                              {"slowest_frame_first_battle_ms", slowest(kFirst)},
-                              {"slowest_frame_later_battles_ms", slowest(kLater)}};
+                              {"slowest_frame_first_battle_ms", base::RoundToEven(firstSlowest.milliseconds, 1)},
+                              {"slowest_frame_later_battles_ms", base::RoundToEven(laterSlowest.milliseconds, 1)},
+                              {"slowest_frame_later_battles_causes", laterSlowest.Causes()}};
 }
 
 const Verb kBattle{"battle",

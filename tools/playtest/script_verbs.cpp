@@ -21,8 +21,7 @@ struct Played {
 };
 
 /// A failure leaves a picture of where the game stood.
-Played Play(const fs::path& script, const Arguments& arguments, Album* album) {
-    constexpr std::size_t kSlowestShown = 5;
+Played Play(const fs::path& script, const Arguments& arguments, Album* album, std::size_t slowestShown = 5) {
     Driver driver(arguments.Options(), album);
     try {
         RunScript(script, driver);
@@ -32,7 +31,7 @@ Played Play(const fs::path& script, const Arguments& arguments, Album* album) {
     }
     driver.Quit();
     base::Json::Array slowest;
-    for (const Driver::SlowFrame& frame : driver.SlowestFrames(kSlowestShown)) {
+    for (const Driver::SlowFrame& frame : driver.SlowestFrames(slowestShown)) {
         slowest.push_back(base::Json::Object{
             {"ms", base::RoundToEven(frame.milliseconds, 1)}, {"at", frame.place}, {"causes", frame.Causes()}});
     }
@@ -42,7 +41,8 @@ Played Play(const fs::path& script, const Arguments& arguments, Album* album) {
 base::Json Run(const Arguments& arguments) {
     std::optional<Album> album;
     if (!arguments.Text("--out").empty()) album.emplace(arguments.Text("--out"));
-    Played played = Play(arguments.Text("script"), arguments, album ? &*album : nullptr);
+    Played played = Play(arguments.Text("script"), arguments, album ? &*album : nullptr,
+                         static_cast<std::size_t>(std::max(arguments.Int("--slowest"), 0)));
     base::Json result = album ? album->Close() : base::Json();
     result.Set("frames", played.frames);
     result.Set("slowest_frames", std::move(played.slowest));
@@ -79,7 +79,12 @@ base::Json ListSteps(const Arguments&) {
 }
 
 const Verb kVerbs[] = {
-    {"run", "Plays a script", {{"script", "One step a line"}, {"--out", "The folder for its pictures"}}, Run},
+    {"run",
+     "Plays a script",
+     {{"script", "One step a line"},
+      {"--out", "The folder for its pictures"},
+      {"--slowest", "How many of the slowest lines it names", "5"}},
+     Run},
     {"gallery",
      "Takes a picture of every screen, and makes contact sheets",
      {{"folder", "Where they go"}, {"--only", "Only the gallery's scripts whose names start with this"}},

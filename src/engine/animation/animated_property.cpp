@@ -12,81 +12,13 @@ namespace {
 using base::Color;
 using base::Vec2;
 
-template <class T>
-using Access = AnimatedProperty::Access<T>;
-
-template <class T, class Owner, class Getter, class Setter>
-Access<T> Property(Ref<Owner> owner, Getter get, Setter set) {
-    return {owner, [owner, get] { return std::invoke(get, *owner); },
-            [owner, set](T value) { std::invoke(set, *owner, value); }};
-}
-
-template <class Owner, class T>
-Access<T> Field(Ref<Owner> owner, T Owner::* field) {
-    return Property<T>(owner, field, [field](Owner& target, T value) { target.*field = value; });
-}
-
-template <class Whole>
-Access<float> PartOf(Access<Whole> whole, float Whole::* part) {
-    return {whole.owner, [read = whole.read, part] { return read().*part; },
-            [whole, part](float value) {
-                Whole changed = whole.read();
-                changed.*part = value;
-                whole.write(changed);
-            }};
-}
-
-/// An interface element moves about the place that the layout gives it.
-Access<Vec2> PositionOf(Ref<Node> node) {
-    if (const auto rect = node->GetComponent<RectTransform>()) {
-        return Property<Vec2>(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+float& PartOf(Color& color, uint8_t part) {
+    switch (part) {
+        case 0: return color.r;
+        case 1: return color.g;
+        case 2: return color.b;
+        default: return color.a;
     }
-    return Property<Vec2>(node, &Node::LocalPosition, &Node::SetLocalPosition);
-}
-
-Access<Vec2> ScaleOf(Ref<Node> node) {
-    return Property<Vec2>(node, &Node::LocalScale, [](Node& scaled, Vec2 scale) { scaled.SetLocalScale(scale); });
-}
-
-Access<Color> ColorOf(Ref<Node> node) {
-    if (const auto sprite = node->GetComponent<SpriteRenderer>()) return Field(sprite, &SpriteRenderer::color);
-    if (const auto graphic = node->GetComponent<Graphic>())
-        return Property<Color>(graphic, &Graphic::GetColor, &Graphic::SetColor);
-    if (const auto ribbon = node->GetComponent<Ribbon>()) return Field(ribbon, &Ribbon::color);
-    return Field(node->GetComponent<ParticleSystem>(), &ParticleSystem::color);
-}
-
-Access<float> AlphaOf(Ref<Node> node) {
-    const auto group = node->GetComponent<CanvasGroup>();
-    return group ? Property<float>(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
-                 : PartOf(ColorOf(node), &Color::a);
-}
-
-Access<Sprite> SpriteOf(Ref<Node> node) {
-    if (const auto image = node->GetComponent<Image>()) {
-        return Property<Sprite>(image, &Image::GetSprite, [](Image& shown, Sprite sprite) { shown.SetSprite(sprite); });
-    }
-    return Field(node->GetComponent<SpriteRenderer>(), &SpriteRenderer::sprite);
-}
-
-Access<float> NumberOf(Ref<Node> node, Channel channel) {
-    switch (channel) {
-        case Channel::X: return PartOf(PositionOf(node), &Vec2::x);
-        case Channel::Y: return PartOf(PositionOf(node), &Vec2::y);
-        case Channel::Rotation: return Property<float>(node, &Node::LocalRotation, &Node::SetLocalRotation);
-        case Channel::ScaleX: return PartOf(ScaleOf(node), &Vec2::x);
-        case Channel::ScaleY: return PartOf(ScaleOf(node), &Vec2::y);
-        case Channel::Red: return PartOf(ColorOf(node), &Color::r);
-        case Channel::Green: return PartOf(ColorOf(node), &Color::g);
-        case Channel::Blue: return PartOf(ColorOf(node), &Color::b);
-        case Channel::Alpha: return AlphaOf(node);
-        case Channel::Fill:
-            return Property<float>(node->GetComponent<Image>(), &Image::FillAmount, &Image::SetFillAmount);
-        case Channel::Active:
-            return Property<float>(node, &Node::IsActiveSelf, [](Node& shown, float on) { shown.SetActive(on != 0); });
-        case Channel::Sprite: break;
-    }
-    return {};
 }
 
 bool IsAdded(Channel channel) {
@@ -95,9 +27,135 @@ bool IsAdded(Channel channel) {
 
 }  // namespace
 
-AnimatedProperty::AnimatedProperty(Node& node, Channel channel) : _channel(channel), _number(NumberOf(&node, channel)) {
-    if (_number.owner) _rest = _number.read();
-    if (channel == Channel::Sprite) _sprite = SpriteOf(&node);
+AnimatedProperty::AnimatedProperty(Node& node, Channel channel) : _channel(channel) {
+    const auto aim = [this](Ref<Object> owner, void* target, Place place, uint8_t part = 0) {
+        _owner = owner;
+        _target = target;
+        _place = place;
+        _part = part;
+    };
+    // The colour of the node's own sprite, interface graphic, line or particles, in that order.
+    const auto aimAtColor = [&](uint8_t part) {
+        if (const auto sprite = node.GetComponent<SpriteRenderer>())
+            return aim(sprite, &sprite->color, Place::ColorField, part);
+        if (const auto graphic = node.GetComponent<Graphic>())
+            return aim(graphic, graphic.Get(), Place::GraphicColor, part);
+        if (const auto ribbon = node.GetComponent<Ribbon>())
+            return aim(ribbon, &ribbon->color, Place::ColorField, part);
+        if (const auto particles = node.GetComponent<ParticleSystem>()) {
+            aim(particles, &particles->color, Place::ColorField, part);
+        }
+    };
+    // An interface element moves about the place that the layout gives it.
+    const auto aimAtPosition = [&](uint8_t part) {
+        if (const auto rect = node.GetComponent<RectTransform>())
+            return aim(rect, rect.Get(), Place::RectPosition, part);
+        aim(&node, &node, Place::NodePosition, part);
+    };
+    switch (channel) {
+        case Channel::X: aimAtPosition(0); break;
+        case Channel::Y: aimAtPosition(1); break;
+        case Channel::Rotation: aim(&node, &node, Place::NodeRotation); break;
+        case Channel::ScaleX: aim(&node, &node, Place::NodeScale, 0); break;
+        case Channel::ScaleY: aim(&node, &node, Place::NodeScale, 1); break;
+        case Channel::Red: aimAtColor(0); break;
+        case Channel::Green: aimAtColor(1); break;
+        case Channel::Blue: aimAtColor(2); break;
+        case Channel::Alpha:
+            if (const auto group = node.GetComponent<CanvasGroup>()) {
+                aim(group, group.Get(), Place::GroupAlpha);
+            } else {
+                aimAtColor(3);
+            }
+            break;
+        case Channel::Fill:
+            if (const auto image = node.GetComponent<Image>()) aim(image, image.Get(), Place::ImageFill);
+            break;
+        case Channel::Active: aim(&node, &node, Place::NodeActive); break;
+        case Channel::Sprite:
+            if (const auto image = node.GetComponent<Image>()) {
+                aim(image, image.Get(), Place::ImageSprite);
+            } else if (const auto sprite = node.GetComponent<SpriteRenderer>()) {
+                aim(sprite, &sprite->sprite, Place::RendererSprite);
+            }
+            break;
+    }
+    if (IsValid() && channel != Channel::Sprite) _rest = Read();
+}
+
+float AnimatedProperty::Read() const {
+    switch (_place) {
+        case Place::NodePosition: return static_cast<Node*>(_target)->LocalPosition()[_part];
+        case Place::RectPosition: return static_cast<RectTransform*>(_target)->AnchoredPosition()[_part];
+        case Place::NodeRotation: return static_cast<Node*>(_target)->LocalRotation();
+        case Place::NodeScale: return static_cast<Node*>(_target)->LocalScale()[_part];
+        case Place::ColorField: return PartOf(*static_cast<Color*>(_target), _part);
+        case Place::GraphicColor: {
+            Color color = static_cast<Graphic*>(_target)->GetColor();
+            return PartOf(color, _part);
+        }
+        case Place::GroupAlpha: return static_cast<CanvasGroup*>(_target)->Alpha();
+        case Place::ImageFill: return static_cast<Image*>(_target)->FillAmount();
+        case Place::NodeActive: return static_cast<Node*>(_target)->IsActiveSelf() ? 1.f : 0.f;
+        case Place::None:
+        case Place::RendererSprite:
+        case Place::ImageSprite: break;
+    }
+    return 0;
+}
+
+void AnimatedProperty::Write(float value) const {
+    switch (_place) {
+        case Place::NodePosition: {
+            Node& node = *static_cast<Node*>(_target);
+            Vec2 position = node.LocalPosition();
+            position[_part] = value;
+            node.SetLocalPosition(position);
+            break;
+        }
+        case Place::RectPosition: {
+            RectTransform& rect = *static_cast<RectTransform*>(_target);
+            Vec2 position = rect.AnchoredPosition();
+            position[_part] = value;
+            rect.SetAnchoredPosition(position);
+            break;
+        }
+        case Place::NodeRotation: static_cast<Node*>(_target)->SetLocalRotation(value); break;
+        case Place::NodeScale: {
+            Node& node = *static_cast<Node*>(_target);
+            Vec2 scale = node.LocalScale();
+            scale[_part] = value;
+            node.SetLocalScale(scale);
+            break;
+        }
+        case Place::ColorField: PartOf(*static_cast<Color*>(_target), _part) = value; break;
+        case Place::GraphicColor: {
+            Graphic& graphic = *static_cast<Graphic*>(_target);
+            Color color = graphic.GetColor();
+            PartOf(color, _part) = value;
+            graphic.SetColor(color);
+            break;
+        }
+        case Place::GroupAlpha: static_cast<CanvasGroup*>(_target)->SetAlpha(value); break;
+        case Place::ImageFill: static_cast<Image*>(_target)->SetFillAmount(value); break;
+        case Place::NodeActive: static_cast<Node*>(_target)->SetActive(value != 0); break;
+        case Place::None:
+        case Place::RendererSprite:
+        case Place::ImageSprite: break;
+    }
+}
+
+Sprite AnimatedProperty::ReadSprite() const {
+    if (_place == Place::ImageSprite) return static_cast<Image*>(_target)->GetSprite();
+    return *static_cast<Sprite*>(_target);
+}
+
+void AnimatedProperty::WriteSprite(Sprite sprite) const {
+    if (_place == Place::ImageSprite) {
+        static_cast<Image*>(_target)->SetSprite(sprite);
+    } else {
+        *static_cast<Sprite*>(_target) = sprite;
+    }
 }
 
 float AnimatedProperty::Neutral(Channel channel) {
@@ -105,21 +163,24 @@ float AnimatedProperty::Neutral(Channel channel) {
 }
 
 void AnimatedProperty::Set(float value) {
-    if (!_number.owner) return;
+    if (_channel == Channel::Sprite || !_owner) return;
     _isAtRest = false;
-    _number.write(IsStepped(_channel) ? value : IsAdded(_channel) ? _rest + value : _rest * value);
+    Write(IsStepped(_channel) ? value : IsAdded(_channel) ? _rest + value : _rest * value);
 }
 
 void AnimatedProperty::SetSprite(Sprite sprite) {
-    if (!_sprite.owner) return;
-    if (std::exchange(_isAtRest, false)) _restSprite = _sprite.read();
-    _sprite.write(sprite);
+    if (_channel != Channel::Sprite || !_owner) return;
+    if (std::exchange(_isAtRest, false)) _restSprite = ReadSprite();
+    WriteSprite(sprite);
 }
 
 void AnimatedProperty::Rest() {
-    if (std::exchange(_isAtRest, true)) return;
-    if (_number.owner) _number.write(_rest);
-    if (_sprite.owner) _sprite.write(_restSprite);
+    if (std::exchange(_isAtRest, true) || !_owner) return;
+    if (_channel == Channel::Sprite) {
+        WriteSprite(_restSprite);
+    } else {
+        Write(_rest);
+    }
 }
 
 }  // namespace engine

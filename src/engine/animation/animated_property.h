@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 #include "base/enum.h"
 #include "engine/assets/sprite.h"
@@ -12,16 +12,11 @@ QS_ENUM(Channel, X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Fill, 
 
 /// One number of a node or of what it draws, moved relative to its rest value: positions and the rotation are added to
 /// it, scales and colours multiply it. That is what lets one clip serve many templates.
+///
+/// Clips and ambient motion set thousands of these in every frame, so each knows at once where its number lives and
+/// writes it there, without a look-up or an indirect call.
 class AnimatedProperty {
 public:
-    /// How a value of some object is reached.
-    template <class T>
-    struct Access {
-        Ref<Object> owner;
-        std::function<T()> read;
-        std::function<void(T)> write;
-    };
-
     /// What the node shows now is its rest value.
     AnimatedProperty(Node& node, Channel channel);
 
@@ -31,15 +26,40 @@ public:
     static bool IsStepped(Channel channel) { return channel >= Channel::Active; }
 
     /// False when the node draws nothing that has this channel.
-    bool IsValid() const { return _number.owner || _sprite.owner; }
+    bool IsValid() const { return _place != Place::None && _owner; }
     void Set(float value);
     void SetSprite(Sprite sprite);
     void Rest();
 
 private:
+    /// Where the number is kept, and so how it is read and written.
+    enum class Place : uint8_t {
+        None,
+        NodePosition,  ///< A part of Node::LocalPosition.
+        RectPosition,  ///< A part of RectTransform::AnchoredPosition.
+        NodeRotation,
+        NodeScale,     ///< A part of Node::LocalScale.
+        ColorField,    ///< A part of a colour that a renderer draws with as it stands.
+        GraphicColor,  ///< A part of Graphic::GetColor.
+        GroupAlpha,    ///< CanvasGroup::Alpha.
+        ImageFill,
+        NodeActive,
+        RendererSprite,  ///< SpriteRenderer::sprite.
+        ImageSprite,
+    };
+
+    float Read() const;
+    void Write(float value) const;
+    Sprite ReadSprite() const;
+    void WriteSprite(Sprite sprite) const;
+
+    /// The object that `_target` points into. While it is gone, nothing is written.
+    Ref<Object> _owner;
+    void* _target = nullptr;
+    Place _place = Place::None;
+    /// Which part of a vector (0 or 1) or of a colour (0 to 3).
+    uint8_t _part = 0;
     Channel _channel;
-    Access<float> _number;
-    Access<Sprite> _sprite;
     bool _isAtRest = true;
     float _rest = 0;
     Sprite _restSprite;

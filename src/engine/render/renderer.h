@@ -21,6 +21,8 @@ public:
     SortingLayer(const std::string& name) : SortingLayer(std::string_view(name)) {}
 
     std::string_view Name() const;
+    /// From 0 for the backmost band.
+    int Rank() const { return _rank; }
     auto operator<=>(const SortingLayer&) const = default;
 
 private:

@@ -51,13 +51,16 @@ void Pool::Prewarm(std::string_view templateName, int count) {
 }
 
 void Pool::Trim() {
-    for (Stock& stock : _stocks) {
+    // Counted afresh: an instance may have been destroyed with whatever held it.
+    std::vector<int> out(_stocks.size());
+    for (const Ref<Node>& node : _spawned) {
+        if (node) ++out[node->_poolStock];
+    }
+    for (size_t i = 0; i < _stocks.size(); ++i) {
+        Stock& stock = _stocks[i];
+        std::erase_if(stock.resting, [](const Resting& resting) { return !resting.node; });
+        stock.built = out[i] + static_cast<int>(stock.resting.size());
         // The prewarmed ones wait at the front; the latest returns are given back first.
-        std::erase_if(stock.resting, [&](const Resting& resting) {
-            if (resting.node) return false;
-            --stock.built;
-            return true;
-        });
         while (stock.built > stock.warmed && !stock.resting.empty()) {
             Destroy(stock.resting.back().node);
             stock.resting.pop_back();

@@ -60,16 +60,32 @@ void Substitute(Element& element, const Arguments& arguments) {
     for (Element& child : element.children) Substitute(child, arguments);
 }
 
-bool PassesConditions(Element& element) {
-    const auto isTrue = [](const std::string& value) { return !value.empty() && value != "false"; };
-    const bool isWanted = isTrue(Take(element, "if").value_or("true"));
-    return isWanted && !isTrue(Take(element, "unless").value_or(""));
+bool IsTrue(std::string_view value) {
+    return !value.empty() && value != "false";
 }
 
-/// Replaces each <Children slot="..."/> by those of `given` that name the slot, taking them out of `given`.
+bool PassesConditions(Element& element) {
+    const bool isWanted = IsTrue(Take(element, "if").value_or("true"));
+    return isWanted && !IsTrue(Take(element, "unless").value_or(""));
+}
+
+/// True when a condition already drops the element, before it is expanded. One that still names a variable, such as
+/// that of a repeat around it, is decided later.
+bool IsSurelyDropped(const Element& element) {
+    for (const Element::Attribute& attribute : element.attributes) {
+        if (attribute.value.find('$') != std::string::npos) continue;
+        if (attribute.name == "if" && !IsTrue(attribute.value)) return true;
+        if (attribute.name == "unless" && IsTrue(attribute.value)) return true;
+    }
+    return false;
+}
+
+/// Replaces each <Children slot="..."/> by those of `given` that name the slot, taking them out of `given`. A slot
+/// inside an element that a condition drops takes nothing, so a macro can offer the same slot in two places.
 void FillSlots(std::vector<Element>& elements, std::vector<Element>& given) {
     std::vector<Element> filled;
     for (Element& element : elements) {
+        if (IsSurelyDropped(element)) continue;
         if (element.tag != "Children") {
             FillSlots(element.children, given);
             filled.push_back(std::move(element));

@@ -60,6 +60,7 @@ void SpecDataManager::Dispose() {
     Singleton::Dispose();
     framework::ManagerController::Inst()->Remove(this);
     optionData.clear();
+    _optionsById.clear();
     _isInitialized = false;
 }
 
@@ -110,10 +111,20 @@ void SpecDataManager::InitOptions() {
         if (optionData.emplace(option.key, option.value).second) continue;
         kiv::LogErrorFormat("SpecContentsOption:: ContainsKey. key: {0}, value: {1}", option.key, option.value);
     }
+    _optionsById.clear();
+    for (const base::EnumTable::Member& member : EnumTableOf(eOption{}).Members()) {
+        const auto found = optionData.find(member.name);
+        if (found == optionData.end() || member.value < 0) continue;
+        if (std::cmp_greater_equal(member.value, _optionsById.size())) _optionsById.resize(member.value + 1);
+        _optionsById[member.value] = found->second;
+    }
 }
 
 double SpecDataManager::GetOption(eOption option) const {
-    // Every hit reads options, so a member's name is not copied.
+    // Every hit reads options.
+    if (const auto id = static_cast<std::size_t>(option); id < _optionsById.size() && _optionsById[id]) {
+        return *_optionsById[id];
+    }
     const auto* member = EnumTableOf(option).Find(static_cast<int>(option));
     return member ? GetOption(member->name) : GetOption(base::EnumName(option));
 }

@@ -10,9 +10,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/pattern/manager_controller.h"
 #include "framework/pattern/singleton.h"
@@ -72,6 +74,8 @@ private:
     bool LoadStored(std::string_view source, std::span<const std::uint8_t> payload, int version);
 
     std::map<std::string, double, std::less<>> optionData;
+    /// The options that have a member of eOption, by its value, so that a hit's many reads need not look up a name.
+    std::vector<std::optional<double>> _optionsById;
     std::unique_ptr<Texts> _dicLocalize;
     bool _isInitialized = false;
     bool _isInitSpecData = false;

@@ -2,6 +2,8 @@
 #include "api/auth_client.h"
 #include "api/lobby_client.h"
 #include "api/spec_client.h"
+#include "engine/async/wait.h"
+#include "engine/frame_costs.h"
 #include "framework/helpers/application.h"
 #include "framework/module/time_system.h"
 #include "game/analytics/mmp_manager.h"
@@ -80,7 +82,12 @@ engine::Task<VersionedText> ChooseText(TextSpec spec, int version) {
             co_return downloaded;
         }
     }
-    co_return VersionedText{storedVersion, (cache.*spec.stored)(kAll).value_or("")};
+    VersionedText stored{storedVersion, {}};
+    {
+        const engine::CostScope cost("data", "stored texts");
+        stored.text = (cache.*spec.stored)(kAll).value_or("");
+    }
+    co_return stored;
 }
 
 /// True when the player wants to play on.
@@ -104,7 +111,10 @@ engine::Task<bool> NetClientManager::InitializeAsync() {
     if (!versions) co_return false;
     LogGreen("[GRPC] CheckVersionAsync - Done.");
 
+    // Reading and decoding the tables and the texts each take a good part of a frame, so each has frames of its own
+    // and the splash's spinner goes on turning.
     co_await CheckGameSpecData(versions->SpecVersion);
+    co_await engine::NextFrame();
     co_await CheckLanguageSpecData(versions->LanguageVersion);
     LogGreen("[GRPC] CheckSpecDataAsync - GameSpecVersion: {0}, LanguageSpecVersion: {1}, EtcSpecVersion: {2} - Done.",
              _gameSpecVersion, _languageSpecVersion, _etcSpecVersion);
@@ -152,7 +162,11 @@ engine::Task<bool> NetClientManager::MayPlayThisVersion(api::CheckVersionRespons
 
 engine::Task<> NetClientManager::CheckGameSpecData(int specVersion) {
     IRuntimeSpecDataCache& cache = RuntimeSpecDataCache::Spec();
-    RelayGameSpec spec{cache.GetSpecGameVersion(kAll), cache.GetSpecGame(kAll).value_or(base::Bytes())};
+    RelayGameSpec spec;
+    {
+        const engine::CostScope cost("data", "stored tables");
+        spec = {cache.GetSpecGameVersion(kAll), cache.GetSpecGame(kAll).value_or(base::Bytes())};
+    }
     if (spec.Version >= specVersion) {
         LogYellow("CheckGameSpecData - Load cached game spec data - version :: {0}", spec.Version);
     } else if (auto response = co_await Fetch(&api::SpecClient::GetSpecDataAsync, specVersion, CheckGameData)) {
@@ -164,12 +178,14 @@ engine::Task<> NetClientManager::CheckGameSpecData(int specVersion) {
                   spec.Version);
     }
     _gameSpecVersion = spec.Version;
+    co_await engine::NextFrame();
     OnGameSpecDataLoaded->Dispatch(spec);
 }
 
 engine::Task<> NetClientManager::CheckLanguageSpecData(int version) {
     const VersionedText chosen = co_await ChooseText(kLanguage, version);
     _languageSpecVersion = chosen.version;
+    co_await engine::NextFrame();
     OnLanguageSpecDataLoaded->Dispatch(chosen.text);
 }
 

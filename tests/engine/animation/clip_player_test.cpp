@@ -91,6 +91,20 @@ TEST_F(ClipTest, AnEventMayDestroyItsOwnAnimator) {
     EXPECT_FALSE(animator);
 }
 
+TEST_F(ClipTest, AnAnimatorPlaysOnWhenWhatItMovesIsDestroyed) {
+    const auto animator = Make<Animator>(kAnimator);
+    const Ref<Node> body = animator->FindNode("Body");
+    animator->SetTrigger("Fire");
+    animator->Advance(0.1f);
+    DestroyImmediate(body->GetComponent<SpriteRenderer>());
+    animator->Advance(0.1f);
+    EXPECT_NEAR(body->LocalScale().x, 2 * 1.8f, 1e-4);
+    DestroyImmediate(body);
+    animator->Advance(1);
+    animator->Advance(0);
+    EXPECT_EQ(animator->StateName(), "Idle");
+}
+
 TEST_F(ClipTest, AnAnimatorRestartsWhenEnabledAndRunsUnscaledOnRequest) {
     const auto animator = Make<Animator>(kAnimator);
     animator->Play("Attack", 0.5f);

@@ -156,9 +156,10 @@ TEST_F(Objects, ATrimmedPoolKeepsItsPrewarmedStockAndWhatIsStillOut) {
     Pool& pool = Pool::Get("FX");
     pool.Prewarm("Shot", 2);
     std::vector<Ref<Probe>> shots;
-    for (int i = 0; i < 5; ++i) shots.push_back(pool.Spawn<Probe>("Shot"));
+    for (int i = 0; i < 6; ++i) shots.push_back(pool.Spawn<Probe>("Shot"));
     const Ref<Probe> spark = pool.Spawn<Probe>("Spark");
-    const Ref<Probe> stillOut = shots.back();
+    const Ref<Probe> stillOut = shots[5];
+    DestroyImmediate(shots[4]->GetNode());
     for (int i = 0; i < 4; ++i) Despawn(shots[i]->GetNode());
     Despawn(spark->GetNode());
     pool.Trim();
@@ -168,7 +169,7 @@ TEST_F(Objects, ATrimmedPoolKeepsItsPrewarmedStockAndWhatIsStillOut) {
     EXPECT_FALSE(spark);
     std::vector<Ref<Probe>> kept = shots;
     std::erase(kept, nullptr);
-    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept.size(), 2u) << "the one destroyed while out still counted";
     EXPECT_TRUE(stillOut);
     EXPECT_EQ(pool.SpawnedCount(), 1);
 

@@ -71,6 +71,32 @@ TEST_F(TemplateFormat, MacrosStylesAndRepeatsBuildALinkedTree) {
     EXPECT_EQ(Instantiate("House")->Find("Spare")->GetComponent<TestRadio>()->aerial->Name(), "Roof");
 }
 
+// A macro may hold the same slot in two places that exclude each other; the children go to the one that stays.
+TEST_F(TemplateFormat, ChildrenGoToTheSlotThatAConditionKeeps) {
+    Templates::Get().LoadText(R"x(<Templates>
+        <Define name="Crate" padding="">
+          <Node>
+            <Node if="$padding" name="Padding" scale="$padding"><Children/></Node>
+            <Children unless="$padding"/>
+            <Repeat values="false" var="off"><Node unless="$off" name="Side"><Children slot="side"/></Node></Repeat>
+          </Node>
+        </Define>
+        <Crate name="Bare"><Node name="Cargo"/></Crate>
+        <Crate name="Padded" padding="2"><Node name="Cargo"/><Node name="Label" slot="side"/></Crate>
+        </Templates>)x");
+
+    const Ref<Node> bare = Instantiate("Bare");
+    EXPECT_EQ(bare->Child(0)->Name(), "Cargo");
+    EXPECT_FALSE(bare->Find("Padding"));
+
+    const Ref<Node> padded = Instantiate("Padded");
+    ASSERT_TRUE(padded->Find("Padding/Cargo"));
+    EXPECT_EQ(padded->Find("Padding")->LocalScale(), base::Vec2(2.f));
+    EXPECT_EQ(padded->ChildCount(), 2);
+    // A condition on a repeat's variable is decided by the repeat, which keeps the side and its label.
+    EXPECT_TRUE(padded->Find("Side/Label"));
+}
+
 TEST(TemplateFaults, GiveFileLineAndName) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Knbo/>", "no component or macro 'Knbo'"},
