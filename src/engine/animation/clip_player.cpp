@@ -141,6 +141,9 @@ void ClipPlayer::Raise(const Clip::Cue& cue) {
 }
 
 void ClipPlayer::Sample(Track& track) const {
+    const bool isBlank = !track.playback.clip && track.mixLeft <= 0;
+    if (isBlank && track.isBlank) return;
+    track.isBlank = isBlank;
     std::fill(track.shown.begin(), track.shown.end(), Influence{});
     if (const Clip* clip = track.playback.clip) {
         const float time = track.playback.ClipTime() / clip->length;
@@ -165,6 +168,7 @@ void ClipPlayer::Pose() {
         float value = AnimatedProperty::Neutral(channel);
         bool isKeyed = false;
         for (const Track& track : _tracks) {
+            if (track.isBlank) continue;
             value = value * (1 - track.shown[i].weight) + track.shown[i].value;
             isKeyed |= track.shown[i].weight > 0;
         }

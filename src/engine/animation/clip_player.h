@@ -86,6 +86,8 @@ private:
         int serial = 0;  ///< Changes with every Begin.
         int pass = 0;
         std::size_t nextCue = 0;
+        /// Nothing plays or fades out on it, and `shown` is all zeros: it has no say.
+        bool isBlank = false;
     };
 
     static const ClipSet kNoClips;

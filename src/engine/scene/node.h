@@ -228,11 +228,7 @@ private:
     void MarkMoved();
     void RefreshWorld() const;
 
-    mutable base::Affine _world;
-    base::Vec2 _position;
-    base::Vec2 _scale{1.f, 1.f};
-    base::Vec2 _localRight = base::kRight;
-    float _rotation = 0.f;
+    // What a move's walk down the tree reads comes first, together, since it visits thousands of nodes a frame.
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
@@ -241,11 +237,16 @@ private:
     bool _isDoomed = false;
     mutable uint8_t _paintNote = 0;
     mutable bool _isPaintFresh = false;
+    std::vector<Node*> _children;
+    std::vector<Component*> _moveWatchers;
 
     Node* _parent = nullptr;
-    std::vector<Node*> _children;
+    mutable base::Affine _world;
+    base::Vec2 _position;
+    base::Vec2 _scale{1.f, 1.f};
+    base::Vec2 _localRight = base::kRight;
+    float _rotation = 0.f;
     std::vector<Component*> _components;
-    std::vector<Component*> _moveWatchers;
 
     Pool* _pool = nullptr;
     int _poolStock = -1;
