@@ -7,6 +7,7 @@
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/async/errors.h"
 #include "engine/engine.h"
@@ -259,19 +260,58 @@ private:
         }
     }
 
-    /// Small runs, such as a unit's own parts, come nearly in order, and sort fastest by insertion.
-    static void Sort(std::span<Item> items) {
+    /// Small runs, such as a unit's own parts, come nearly in order and sort fastest by insertion. Long ones hold
+    /// few pairs of layer and order, and the walk made them in tree order, so each goes where its pair starts, in the
+    /// order that they come: a counting sort, which takes a pass to count and a pass to place.
+    void Sort(std::span<Item> items) {
         constexpr std::size_t kInsertionSortLimit = 24;
-        if (items.size() > kInsertionSortLimit) {
+        if (items.size() <= kInsertionSortLimit) {
+            for (std::size_t i = 1; i < items.size(); ++i) {
+                const Item item = items[i];
+                std::size_t j = i;
+                for (; j > 0 && item < items[j - 1]; --j) items[j] = items[j - 1];
+                items[j] = item;
+            }
+            return;
+        }
+        if (!CountBands(items)) {
             std::sort(items.begin(), items.end());
             return;
         }
-        for (std::size_t i = 1; i < items.size(); ++i) {
-            const Item item = items[i];
-            std::size_t j = i;
-            for (; j > 0 && item < items[j - 1]; --j) items[j] = items[j - 1];
-            items[j] = item;
+        _sorted.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) _sorted[_bandsTable[_bandOfItem[i]].next++] = items[i];
+        std::ranges::copy(_sorted, items.begin());
+    }
+
+    static uint64_t BandOf(const Item& item) { return item.key >> kOrderShift; }
+
+    /// Counts the items of each pair of layer and order in a small open table, then gives each pair the place where
+    /// its items start. False if there are too many pairs for the table.
+    bool CountBands(std::span<const Item> items) {
+        constexpr uint64_t kEmpty = ~uint64_t{0};
+        constexpr std::size_t kMostBands = kBandSlots / 2;
+        for (Band& band : _bandsTable) band = {kEmpty, 0};
+        _bandOfItem.resize(items.size());
+        std::size_t bands = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const uint64_t key = BandOf(items[i]);
+            std::size_t slot = (key * 0x9E37'79B9'7F4A'7C15u) >> (64 - kBandBits);
+            while (_bandsTable[slot].key != key && _bandsTable[slot].key != kEmpty) slot = (slot + 1) % kBandSlots;
+            if (_bandsTable[slot].key == kEmpty) {
+                if (++bands > kMostBands) return false;
+                _bandsTable[slot].key = key;
+            }
+            ++_bandsTable[slot].next;
+            _bandOfItem[i] = static_cast<uint8_t>(slot);
         }
+        _bandOrder.clear();
+        for (std::size_t slot = 0; slot < kBandSlots; ++slot) {
+            if (_bandsTable[slot].key != kEmpty) _bandOrder.push_back(static_cast<uint8_t>(slot));
+        }
+        std::ranges::sort(_bandOrder, {}, [&](uint8_t slot) { return _bandsTable[slot].key; });
+        std::size_t start = 0;
+        for (const uint8_t slot : _bandOrder) start += std::exchange(_bandsTable[slot].next, start);
+        return true;
     }
 
     /// Paints and removes the items from `first` on. A group's own items go on top of the stack while it is painted.
@@ -298,6 +338,17 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<Item> _items;
+
+    struct Band {
+        uint64_t key;
+        std::size_t next;
+    };
+    static constexpr int kBandBits = 8;
+    static constexpr std::size_t kBandSlots = std::size_t{1} << kBandBits;
+    std::array<Band, kBandSlots> _bandsTable{};
+    std::vector<uint8_t> _bandOfItem;
+    std::vector<uint8_t> _bandOrder;
+    std::vector<Item> _sorted;
     std::deque<Slot> _slots;
     std::vector<uint32_t> _freeSlots;
     uint64_t _frame = 0;

@@ -80,6 +80,56 @@ TEST_F(Render, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
     EXPECT_THAT(painted, testing::ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
+// Long lists sort otherwise than short ones, and lists with very many orders otherwise again: all paint alike.
+TEST_F(Render, ManySpritesPaintByLayerThenOrderThenTreeHoweverManyOrdersTheyUse) {
+    constexpr std::string_view kLayers[] = {"Background", "Default", "Unit", "Particle"};
+    for (const int orders : {3, 40, 1'000}) {
+        SCOPED_TRACE(orders);
+        const Ref<Node> root = Node::Create("Root");
+        struct Placed {
+            int layer;
+            int order;
+            int index;
+        };
+        std::vector<Placed> expected;
+        for (int i = 0; i < 600; ++i) {
+            // Nested a little, so that some of the tree is kept between frames.
+            const Ref<Node> parent = i % 3 == 0 ? root : root->Child(root->ChildCount() - 1);
+            const Ref<SpriteRenderer> renderer = Node::Create("Sprite", parent)->AddComponent<SpriteRenderer>();
+            renderer->sprite = Sprite::Get("Block");
+            renderer->sortingLayer = kLayers[i * 7 % 4];
+            renderer->sortingOrder = i * 37 % orders - orders / 2;
+            renderer->color = Color::FromRgb(static_cast<uint32_t>(i % 256 << 16 | i / 256 << 8));
+            expected.push_back({i * 7 % 4, renderer->sortingOrder, i});
+        }
+        // The tree order of the sprites is the order of their indices except where a sprite has children.
+        std::vector<int> treeOrder;
+        for (const Ref<Node>& child : root->Children()) {
+            const auto indexOf = [](const Ref<Node>& node) {
+                const Pixel pixel = Tint(node->GetComponent<SpriteRenderer>()->color);
+                return pixel.r + pixel.g * 256;
+            };
+            treeOrder.push_back(indexOf(child));
+            for (const Ref<Node>& grandchild : child->Children()) treeOrder.push_back(indexOf(grandchild));
+        }
+        std::vector<Placed> byTree;
+        for (const int index : treeOrder) byTree.push_back(expected[index]);
+        std::ranges::stable_sort(byTree, {},
+                                 [](const Placed& placed) { return std::pair(placed.layer, placed.order); });
+        std::vector<int> wanted;
+        for (const Placed& placed : byTree) wanted.push_back(placed.index);
+
+        for (int frame = 0; frame < 3; ++frame) {
+            std::vector<int> painted;
+            const std::span<const Vertex> vertices = PaintFrame().Vertices();
+            for (std::size_t v = 0; v < vertices.size(); v += 4)
+                painted.push_back(vertices[v].color.r + vertices[v].color.g * 256);
+            EXPECT_EQ(painted, wanted) << "frame " << frame;
+        }
+        DestroyImmediate(root);
+    }
+}
+
 /// The red channels of what was painted, in order: each sprite's red channel says which it is.
 std::vector<int> PaintedMarks() {
     std::vector<int> painted;
