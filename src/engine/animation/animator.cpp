@@ -19,7 +19,7 @@ void Animator::Advance(float deltaTime) {
     if (!next && NormalizedTime() > 1) next = Clips().Find(PlaybackOn(0).clip->next);
     if (next) Enter(*next, 0, next->mix);
     MoveOn(0, deltaTime);
-    Pose();
+    if (!IsPoseUnchanged()) Pose();
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

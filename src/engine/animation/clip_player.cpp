@@ -161,8 +161,20 @@ void ClipPlayer::Sample(Track& track) const {
     }
 }
 
+bool ClipPlayer::IsPoseUnchanged() const {
+    return std::ranges::all_of(_tracks, [](const Track& track) {
+        return track.serial == track.posedSerial && !track.wasMixing && track.mixLeft <= 0 &&
+               track.playback.ClipTime() == track.posedTime;
+    });
+}
+
 void ClipPlayer::Pose() {
-    for (Track& track : _tracks) Sample(track);
+    for (Track& track : _tracks) {
+        Sample(track);
+        track.posedSerial = track.serial;
+        track.posedTime = track.playback.ClipTime();
+        track.wasMixing = track.mixLeft > 0;
+    }
     for (std::size_t i = 0; i < _properties.size(); ++i) {
         const Channel channel = _clips->targets[i].channel;
         float value = AnimatedProperty::Neutral(channel);
