@@ -5,12 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
-#include <set>
-#include <typeinfo>
-#include "engine/scene/component.h"
-#include <functional>
-#include "engine/scene/scenes.h"
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_painter.h"
@@ -98,53 +92,15 @@ base::Json BenchBattle(const Arguments& arguments) {
     std::vector<double> steps, frames, drawCalls;
     for (int frame = -kWarmUpFrames; frame < std::max(arguments.Int("--frames"), 1); ++frame) {
         size_t batches = 0;
-        double crowd = 0;
-        timespec t0; clock_gettime(CLOCK_MONOTONIC, &t0);
         const double step = Milliseconds([&] {
-            crowd = Milliseconds([&] { KeepCrowd(arguments.Int("--enemies"), random); });
+            KeepCrowd(arguments.Int("--enemies"), random);
             driver.Step();
         });
         const double paint = Milliseconds([&] { batches = engine::PaintFrame().Batches().size(); });
         if (frame < 0) continue;
-        { timespec t1; clock_gettime(CLOCK_MONOTONIC, &t1); if (getenv("QS_DUMP") && step + paint > 7) fprintf(stderr, "W %ld.%09ld,%ld.%09ld\n", t0.tv_sec, t0.tv_nsec, t1.tv_sec, t1.tv_nsec); }
-        if (getenv("QS_DUMP")) {
-            fprintf(stderr, "F %d %.3f %.3f %zu %.3f\n", frame, step, paint, batches, crowd);
-            if (step + paint > 8 || frame % 100 == 0) {
-                std::map<std::string, int> counts;
-                std::function<int(const engine::Node&)> count = [&](const engine::Node& n) {
-                    if (!n.IsActiveInHierarchy()) return 0;
-                    int c = 1; for (auto* ch : n.ChildPointers()) c += count(*ch); return c; };
-                for (const auto& root : engine::Scenes::Get().AllRoots()) for (auto* ch : root->ChildPointers()) {
-                    if (ch->Name() == "Projectiles") { for (auto* g : ch->ChildPointers()) if (int c = count(*g)) counts[g->Name()] += c; continue; }
-                    if (int c = count(*ch)) counts[ch->Name()] += c; }
-                std::string line; int total = 0;
-                for (auto& [k, v] : counts) { total += v; if (v >= 50) line += fmt::format(" {}={}", k, v); }
-                fprintf(stderr, "C %d total=%d%s\n", frame, total, line.c_str());
-            }
-        }
         steps.push_back(step);
         frames.push_back(step + paint);
         drawCalls.push_back(static_cast<double>(batches));
-    }
-    if (getenv("QS_DUMP")) {
-        std::map<std::string, std::pair<int,int>> counts;
-        std::function<int(const engine::Node&)> count = [&](const engine::Node& n) {
-            if (!n.IsActiveInHierarchy()) return 0;
-            int c = 1; for (auto* ch : n.ChildPointers()) c += count(*ch); return c; };
-        for (const auto& root : engine::Scenes::Get().AllRoots()) for (auto* ch : root->ChildPointers()) {
-            int c = count(*ch); if (!c) continue; auto& e = counts[root->Name() + "/" + ch->Name()]; e.first++; e.second += c; }
-        for (auto& [k, v] : counts) fprintf(stderr, "N %s %d %d\n", k.c_str(), v.first, v.second);
-        std::set<std::string> seen;
-        std::function<void(const engine::Node&, int)> show = [&](const engine::Node& n, int depth) {
-            if (!n.IsActiveInHierarchy()) return;
-            std::string comps;
-            for (auto* c : n.ComponentPointers()) comps += std::string(" ") + typeid(*c).name();
-            fprintf(stderr, "T %*s%s [%s]\n", depth * 2, "", n.Name().c_str(), comps.c_str());
-            for (auto* ch : n.ChildPointers()) show(*ch, depth + 1); };
-        for (const auto& root : engine::Scenes::Get().AllRoots()) for (auto* ch : root->ChildPointers()) {
-            if (!ch->IsActiveInHierarchy() || !seen.insert(ch->Name()).second) continue;
-            if (ch->Name() == "Enemies" || ch->Name() == "Projectiles") { for (auto* g : ch->ChildPointers()) if (g->IsActiveInHierarchy() && seen.insert(g->Name()).second) show(*g, 1); continue; }
-            show(*ch, 0); }
     }
     return base::Json::Object{{"step_ms", Median(steps)},
                               {"floor_ms", floor},
