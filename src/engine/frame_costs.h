@@ -40,9 +40,11 @@ private:
 /// Measures its own lifetime, as "kind name", when the costs are being measured.
 class CostScope {
 public:
-    explicit CostScope(std::string_view kind, std::string_view name = {})
-        : _costs(FrameCosts::Find()), _kind(kind), _name(name) {
-        if (_costs) _start = std::chrono::steady_clock::now();
+    /// `kind` is a literal. The name is copied, since what it belongs to may end inside the scope.
+    explicit CostScope(std::string_view kind, std::string_view name = {}) : _costs(FrameCosts::Find()), _kind(kind) {
+        if (!_costs) return;
+        _name = name;
+        _start = std::chrono::steady_clock::now();
     }
     ~CostScope();
     CostScope(const CostScope&) = delete;
@@ -51,7 +53,7 @@ public:
 private:
     FrameCosts* _costs;
     std::string_view _kind;
-    std::string_view _name;
+    std::string _name;
     std::chrono::steady_clock::time_point _start;
 };
 

@@ -1,13 +1,80 @@
 #include "platform/preferences.h"
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "base/log.h"
+#include "engine/frame_costs.h"
 #include "platform/files.h"
 
 namespace platform {
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+/// Writes the newest values on a thread of its own, one file at a time, and finishes what it was given before it ends.
+/// The game hands over the whole text each time, so a write that is overtaken is simply skipped.
+class Preferences::Writer {
+public:
+    explicit Writer(std::filesystem::path file) : _file(std::move(file)) {}
+
+    void Write(std::string text) {
+        const std::scoped_lock lock(_mutex);
+        _pending = std::move(text);
+        ++_handedOver;
+        _wake.notify_one();
+    }
+
+    void AwaitWritten() {
+        std::unique_lock lock(_mutex);
+        _written.wait(lock, [this] { return _writtenUpTo == _handedOver; });
+    }
+
+    /// The error of the latest write that failed, once.
+    std::optional<std::string> TakeFailure() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_failure, std::nullopt);
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [this] { return _pending.has_value(); })) {
+            const std::string text = *std::exchange(_pending, std::nullopt);
+            const std::uint64_t handedOver = _handedOver;
+            lock.unlock();
+            std::optional<std::string> failure;
+            try {
+                WriteTextFile(_file, text);
+            } catch (const FileError& error) {
+                failure = error.what();
+            }
+            lock.lock();
+            if (failure) _failure = std::move(failure);
+            _writtenUpTo = handedOver;
+            _written.notify_all();
+        }
+    }
+
+    const std::filesystem::path _file;
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::condition_variable _written;
+    std::optional<std::string> _pending;
+    std::uint64_t _handedOver = 0;
+    std::uint64_t _writtenUpTo = 0;
+    std::optional<std::string> _failure;
+    // Last, so that it starts after the rest is made and is joined before the rest ends.
+    std::jthread _thread{[this](const std::stop_token& stop) { Run(stop); }};
+};
+
+Preferences::~Preferences() {
+    Save();
+}
+
+Preferences::Preferences(std::filesystem::path file)
+    : _file(std::move(file)), _writer(std::make_unique<Writer>(_file)) {
     if (!FileExists(_file)) return;
     if (auto stored = base::Json::TryParse(ReadTextFile(_file)); stored && stored->IsObject()) {
         _values = std::move(*stored);
@@ -48,31 +115,38 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    _hasUnsavedChanges |= _values.Remove(key);
-    Save();
+    if (_values.Remove(key)) HandOver();
 }
 
 void Preferences::DeleteAll() {
     _values = base::Json::Object{};
-    _hasUnsavedChanges = true;
-    Save();
+    HandOver();
 }
 
 bool Preferences::Save() {
-    if (!_hasUnsavedChanges) return true;
-    try {
-        WriteTextFile(_file, _values.DumpIndented());
-        _hasUnsavedChanges = false;
-    } catch (const FileError& error) {
-        base::LogError(std::string("The preferences were not saved. ") + error.what());
-    }
-    return !_hasUnsavedChanges;
+    const engine::CostScope cost("preferences");
+    if (std::exchange(_isRetryDue, false) || TakeFailure()) HandOver();
+    _writer->AwaitWritten();
+    return !TakeFailure();
 }
 
 void Preferences::Set(std::string_view key, base::Json value) {
-    _hasUnsavedChanges |= _values[key] != value;
+    if (_values[key] == value) return;
     _values.Set(key, std::move(value));
-    Save();
+    HandOver();
+}
+
+void Preferences::HandOver() {
+    TakeFailure();
+    _writer->Write(_values.DumpIndented());
+}
+
+bool Preferences::TakeFailure() {
+    const std::optional<std::string> failure = _writer->TakeFailure();
+    if (!failure) return false;
+    base::LogError("The preferences were not saved. " + *failure);
+    _isRetryDue = true;
+    return true;
 }
 
 }  // namespace platform

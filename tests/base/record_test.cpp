@@ -67,9 +67,21 @@ TEST(Json, KeepsOrderAndNumbersExactly) {
     EXPECT_TRUE(Json::Parse(text)["missing"]["deeper"].IsNull());
 }
 
+TEST(Json, ReadsCommentsEscapesAndTheEdgesOfNumbers) {
+    const Json read = Json::Parse(
+        "// a comment\n{\"s\": \"\\ud83d\\ude00\\/\\t\", /* another */ \"tiny\": 1e-400, \"big\": "
+        "18446744073709551615}");
+    EXPECT_EQ(read["s"].AsString(), "\U0001F600/\t");
+    EXPECT_EQ(read["tiny"].AsDouble(), 0.0);
+    EXPECT_FALSE(read["big"].IsInteger());
+    EXPECT_EQ(read["big"].AsDouble(), 18446744073709551615.0);
+    EXPECT_EQ(Json::Parse(std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']')).Size(), 1u);
+}
+
 TEST(Json, RefusesMalformedAndBottomlessInput) {
-    for (const std::string& bad :
-         std::vector<std::string>{"", "{", "[1,]", "1 2", "1e999", std::string(100'000, '[')}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "", "{", "[1,]", "1 2", "1e999", std::string(100'000, '['), "01", "1.", "-", "[1 2]", "{\"a\" 1}", "tru",
+             "\"\\x\"", "\"\\ud800\"", "\"\\udc00\"", "\"\xFF\"", "\"a\nb\"", "/* open", "[] /"}) {
         EXPECT_THROW(Json::Parse(bad), JsonError) << bad.substr(0, 10);
     }
     for (const char* bad : {"", "c1", "ddffffffff", "dbffffffff41", "c6ffffffff41"}) {

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,28 @@ void PaintSprites(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(PaintFrame().Batches().size());
 }
 BENCHMARK(PaintSprites)->Arg(3'000)->Unit(benchmark::kMillisecond);
+
+/// Filling the draw list with a crowd as the painting walk does: each member's three parts on one atlas, and a glow on
+/// another over every eighth, members in no order of place.
+void FillDrawList(benchmark::State& state) {
+    const Texture bodies(4, 4), light(4, 4);
+    const base::Rect unit = base::Rect::Around({}, {1, 1});
+    const Pixel solid = Tint(base::Color::White());
+    const Pixel glow = Tint(base::Color::White(), true);
+    DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        for (int i = 0; i < state.range(); ++i) {
+            const base::Vec2 at = base::Vec2(540, 960) + base::DirectionOf(i * 137.5f) * (i % 50 * 18.f);
+            const base::Affine place = base::Affine::From(at, i * 7.f, base::Vec2(30));
+            for (int part = 0; part < 3; ++part) list.AddRect(&bodies, place, unit, {}, solid);
+            if (i % 8 == 0) list.AddRect(&light, place, unit, {}, glow);
+        }
+        benchmark::DoNotOptimize(list.Batches().data());
+    }
+    state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(FillDrawList)->Arg(3'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -25,7 +25,7 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(ReadTextFile(folder / "new/file"), "old");
 }
 
-TEST(Preferences, AreOnDiskAtOnceAndOnlyForTheOwner) {
+TEST(Preferences, AreOnDiskOnceSavedAndOnlyForTheOwner) {
     const support::TempFolder folder;
     Preferences written(folder / "prefs");
     written.SetString("Language", "한국어");
@@ -33,6 +33,7 @@ TEST(Preferences, AreOnDiskAtOnceAndOnlyForTheOwner) {
     written.SetFloat("Volume", 0.1f);
     written.SetInt("Gone", 1);
     written.DeleteKey("Gone");
+    ASSERT_TRUE(written.Save());
 
     const Preferences read(folder / "prefs");
     EXPECT_EQ(read.GetString("Language"), "한국어");
@@ -41,6 +42,18 @@ TEST(Preferences, AreOnDiskAtOnceAndOnlyForTheOwner) {
     EXPECT_EQ(read.GetInt("Language", 7), 7);
     EXPECT_FALSE(read.HasKey("Gone"));
     EXPECT_EQ(fs::status(folder / "prefs").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Preferences, AStoreThatEndsLeavesEveryChangeOnDisk) {
+    const support::TempFolder folder;
+    for (int day = 1; day <= 50; ++day) Preferences(folder / "prefs").SetInt("Day", day);
+    {
+        Preferences written(folder / "prefs");
+        for (int minute = 0; minute < 200; ++minute) written.SetInt("Minute", minute);
+    }
+    const Preferences read(folder / "prefs");
+    EXPECT_EQ(read.GetInt("Day"), 50);
+    EXPECT_EQ(read.GetInt("Minute"), 199);
 }
 
 TEST(Preferences, EveryDamagedFileIsSetAside) {

@@ -1,6 +1,8 @@
 // Waiting for the start-up and timing it, and steps that spare a script what the lobby would show first.
 #include <chrono>
 
+#include "base/math.h"
+
 #include "framework/module/scene/director.h"
 #include "game/economy/calendars/guide_mission_manager.h"
 #include "game/economy/offers/first_pay_manager.h"
@@ -53,22 +55,37 @@ void SkipOffers(Driver& driver, const Words&) {
 }
 
 /// A headless game does not sleep through the loading screen's half second, so this is the work alone.
-double TimeStart(Driver& driver) {
+double TimeStart(Driver& driver, std::string place) {
+    driver.SetPlace(std::move(place));
     const auto launch = std::chrono::steady_clock::now();
     AwaitStart(driver);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launch).count();
 }
 
+/// The slowest frame of a start, which the splash's spinner would show as a stall, and what it spent its time on.
+base::Json SlowestFrameOf(const Driver& driver, std::string_view place) {
+    for (const Driver::SlowFrame& frame : driver.SlowestFrames(SIZE_MAX)) {
+        if (frame.place == place) {
+            return base::Json::Object{{"ms", base::RoundToEven(frame.milliseconds, 1)}, {"causes", frame.Causes()}};
+        }
+    }
+    return {};
+}
+
 base::Json BenchStart(const Arguments& arguments) {
     Driver driver(arguments.Options());
-    const double firstMs = TimeStart(driver);
+    const double firstMs = TimeStart(driver, "first start");
+    driver.SetPlace("");
     PDManager::Data().Stage->AdvanceNormalStage(2);
     driver.Await("the save", [save = PDManager::SaveImmediately()] { return save.IsCompleted(); }, kPatienceSeconds);
     driver.Quit();
     const int64_t framesBefore = driver.FrameCount();
-    const double secondMs = TimeStart(driver);
-    return base::Json::Object{
-        {"first_start_ms", firstMs}, {"second_start_ms", secondMs}, {"frames", driver.FrameCount() - framesBefore}};
+    const double secondMs = TimeStart(driver, "second start");
+    return base::Json::Object{{"first_start_ms", firstMs},
+                              {"second_start_ms", secondMs},
+                              {"frames", driver.FrameCount() - framesBefore},
+                              {"first_start_slowest_frame", SlowestFrameOf(driver, "first start")},
+                              {"second_start_slowest_frame", SlowestFrameOf(driver, "second start")}};
 }
 
 const Verb kBenchStart{

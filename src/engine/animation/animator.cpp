@@ -16,10 +16,11 @@ void Animator::Bind(Binder& binder) {
 
 void Animator::Advance(float deltaTime) {
     const Clip* next = std::exchange(_triggered, nullptr);
-    if (!next && NormalizedTime() > 1) next = Clips().Find(PlaybackOn(0).clip->next);
+    if (!next && NormalizedTime() > 1 && !PlaybackOn(0).clip->next.empty())
+        next = Clips().Find(PlaybackOn(0).clip->next);
     if (next) Enter(*next, 0, next->mix);
     MoveOn(0, deltaTime);
-    Pose();
+    if (!IsPoseUnchanged()) Pose();
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

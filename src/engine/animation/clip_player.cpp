@@ -141,6 +141,9 @@ void ClipPlayer::Raise(const Clip::Cue& cue) {
 }
 
 void ClipPlayer::Sample(Track& track) const {
+    const bool isBlank = !track.playback.clip && track.mixLeft <= 0;
+    if (isBlank && track.isBlank) return;
+    track.isBlank = isBlank;
     std::fill(track.shown.begin(), track.shown.end(), Influence{});
     if (const Clip* clip = track.playback.clip) {
         const float time = track.playback.ClipTime() / clip->length;
@@ -158,13 +161,28 @@ void ClipPlayer::Sample(Track& track) const {
     }
 }
 
+bool ClipPlayer::IsPoseUnchanged() const {
+    return std::ranges::all_of(_tracks, [](const Track& track) {
+        const Playback& playback = track.playback;
+        const bool isHeld = playback.clip && !playback.loops && track.posedTime >= playback.clip->length;
+        return track.serial == track.posedSerial && !track.wasMixing && track.mixLeft <= 0 &&
+               (playback.time == track.posedTime || isHeld);
+    });
+}
+
 void ClipPlayer::Pose() {
-    for (Track& track : _tracks) Sample(track);
+    for (Track& track : _tracks) {
+        Sample(track);
+        track.posedSerial = track.serial;
+        track.posedTime = track.playback.time;
+        track.wasMixing = track.mixLeft > 0;
+    }
     for (std::size_t i = 0; i < _properties.size(); ++i) {
         const Channel channel = _clips->targets[i].channel;
         float value = AnimatedProperty::Neutral(channel);
         bool isKeyed = false;
         for (const Track& track : _tracks) {
+            if (track.isBlank) continue;
             value = value * (1 - track.shown[i].weight) + track.shown[i].value;
             isKeyed |= track.shown[i].weight > 0;
         }

@@ -67,6 +67,9 @@ protected:
     /// when a listener has replaced the clip.
     int MoveOn(int track, float deltaTime);
     void Pose();
+    /// True when Pose would write just what it wrote last time: no track has begun anew, moved on or blended since,
+    /// as with a clip that holds its last pose or a player whose speed is 0.
+    bool IsPoseUnchanged() const;
 
 private:
     friend class ClipPlayers;
@@ -86,6 +89,12 @@ private:
         int serial = 0;  ///< Changes with every Begin.
         int pass = 0;
         std::size_t nextCue = 0;
+        /// Nothing plays or fades out on it, and `shown` is all zeros: it has no say.
+        bool isBlank = false;
+        /// What it was at the last Pose.
+        int posedSerial = -1;
+        float posedTime = 0;
+        bool wasMixing = true;
     };
 
     static const ClipSet kNoClips;

@@ -150,12 +150,22 @@ void ParticleSystem::Move(float deltaTime) {
     const Vec2 centre = settings.world ? Position() : Vec2();
     const Vec2 fall = settings.gravity * deltaTime * (settings.world ? ScaleOf(GetNode()->World()) : 1);
     const float slowing = std::exp(-settings.drag * deltaTime);
-    const base::Affine turn = base::Affine::From({}, settings.orbit * deltaTime, {1, 1});
-    for (Particle& particle : _particles) {
-        particle.age += deltaTime;
-        particle.angle += particle.spin * deltaTime;
-        particle.velocity = turn.Vector(particle.velocity * slowing + fall);
-        particle.position = centre + turn.Vector(particle.position - centre) + particle.velocity * deltaTime;
+    if (settings.orbit == 0) {
+        // The same sums as below with no turn, which most systems have.
+        for (Particle& particle : _particles) {
+            particle.age += deltaTime;
+            particle.angle += particle.spin * deltaTime;
+            particle.velocity = particle.velocity * slowing + fall;
+            particle.position = centre + (particle.position - centre) + particle.velocity * deltaTime;
+        }
+    } else {
+        const base::Affine turn = base::Affine::From({}, settings.orbit * deltaTime, {1, 1});
+        for (Particle& particle : _particles) {
+            particle.age += deltaTime;
+            particle.angle += particle.spin * deltaTime;
+            particle.velocity = turn.Vector(particle.velocity * slowing + fall);
+            particle.position = centre + turn.Vector(particle.position - centre) + particle.velocity * deltaTime;
+        }
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (floor && settings.world) Bounce(*floor);

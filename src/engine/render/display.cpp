@@ -196,7 +196,7 @@ SDL_Texture* Display::Resident(const Texture& texture) {
     } else if (texture.IsDynamic()) {
         texture._gpu = std::make_unique<SdlTexture>(_renderer, texture.Pixels());
     } else {
-        const CostScope cost("page", texture.PackedFile().filename().native());
+        const CostScope cost("page", texture.PackedFile().filename().string());
         auto page = std::make_unique<SdlTexture>(_renderer, Bitmap::LoadPacked(texture.PackedFile()));
         page->GenerateMipmaps();
         texture._gpu = std::move(page);

@@ -47,8 +47,8 @@ void DrawList::Clear() {
     _view = {};
     _clips.clear();
     for (std::size_t batch = 0; batch < _open.size(); ++batch) {
-        _storage[batch].vertices.clear();
-        _storage[batch].indices.clear();
+        _storage[batch].vertices.Clear();
+        _storage[batch].indices.Clear();
     }
     _open.clear();
     _current = nullptr;
@@ -73,7 +73,18 @@ void DrawList::PopClip() {
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
-    AddTriangles(texture, corners, std::array{0, 1, 2, 0, 2, 3});
+    // The shape of nearly everything painted, so it skips the general path's buffer and loops.
+    std::array<Vertex, 4> mapped;
+    for (int i = 0; i < 4; ++i) mapped[i] = Mapped(corners[i]);
+    const base::Rect bounds{
+        glm::min(glm::min(mapped[0].position, mapped[1].position), glm::min(mapped[2].position, mapped[3].position)),
+        glm::max(glm::max(mapped[0].position, mapped[1].position), glm::max(mapped[2].position, mapped[3].position))};
+    const bool isLight = (corners[0].color.a | corners[1].color.a | corners[2].color.a | corners[3].color.a) == 0;
+    Storage& storage = StorageFor(texture, bounds, isLight);
+    const int first = static_cast<int>(storage.vertices.Size());
+    std::copy(mapped.begin(), mapped.end(), storage.vertices.Extend(4));
+    int* indices = storage.indices.Extend(6);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -83,10 +94,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices) {
     if (vertices.size() < 4) return;
     const int first = AddVertices(texture, vertices);
-    std::vector<int>& indices = _current->indices;
-    const std::size_t end = indices.size();
-    indices.resize(end + (vertices.size() / 2 - 1) * 6);
-    int* out = indices.data() + end;
+    int* out = _current->indices.Extend((vertices.size() / 2 - 1) * 6);
     for (int i = first; i + 3 < first + std::ssize(vertices); i += 2) {
         *out++ = i;
         *out++ = i + 1;
@@ -135,19 +143,28 @@ void DrawList::AddSliced(Sprite sprite, const Affine& transform, const Rect& are
 }
 
 int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertices) {
-    const std::optional<PixelRect> clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
-    // The bounds come first, as they choose the batch, and the vertices are mapped again as they are stored: cheaper
-    // than keeping them aside in between.
+    // Mapped to pixels first, as their bounds choose the batch, then copied there in one go.
+    if (_mapped.size() < vertices.size()) _mapped.resize(vertices.size());
     base::Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     bool isLight = true;
-    for (const Vertex& vertex : vertices) {
-        const Vec2 pixel = _view.Point(vertex.position);
-        bounds.min = glm::min(bounds.min, pixel);
-        bounds.max = glm::max(bounds.max, pixel);
-        isLight &= vertex.color.a == 0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        _mapped[i] = Mapped(vertices[i]);
+        bounds.min = glm::min(bounds.min, _mapped[i].position);
+        bounds.max = glm::max(bounds.max, _mapped[i].position);
+        isLight &= vertices[i].color.a == 0;
     }
+    Buffer<Vertex>& stored = StorageFor(texture, bounds, isLight).vertices;
+    const std::size_t first = stored.Size();
+    std::copy_n(_mapped.begin(), vertices.size(), stored.Extend(vertices.size()));
+    return static_cast<int>(first);
+}
 
-    const std::optional<int> joined = BatchToJoin(texture, clip, bounds, isLight);
+DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight) {
+    const std::optional<PixelRect> clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
+    // Most pieces go on with the batch of the piece before them.
+    const bool goesOn = !_open.empty() && _open.back().texture == texture && _open.back().clip == clip;
+    const std::optional<int> joined =
+        goesOn ? static_cast<int>(_open.size()) - 1 : BatchToJoin(texture, clip, bounds, isLight);
     const int batch = joined.value_or(static_cast<int>(_open.size()));
     if (!joined) {
         _open.push_back({.texture = texture, .clip = clip});
@@ -156,31 +173,24 @@ int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertic
     OpenBatch& open = _open[batch];
     open.all.Cover(bounds);
     if (!isLight) open.solid.Cover(bounds);
-
-    _current = &_storage[batch];
-    std::vector<Vertex>& stored = _current->vertices;
-    const std::size_t first = stored.size();
-    stored.resize(first + vertices.size());
-    Vertex* out = stored.data() + first;
-    for (const auto& [position, uv, color] : vertices) {
-        // SDL refuses a whole batch for one coordinate that rounding has pushed off the texture.
-        *out++ = {_view.Point(position), {base::Clamp01(uv.x), base::Clamp01(uv.y)}, color};
-    }
     _isSealed = false;
-    return static_cast<int>(first);
+    _current = &_storage[batch];
+    return *_current;
 }
 
 void DrawList::AddIndices(int first, std::span<const int> indices) {
-    std::vector<int>& stored = _current->indices;
-    const std::size_t end = stored.size();
-    stored.resize(end + indices.size());
-    int* out = stored.data() + end;
+    int* out = _current->indices.Extend(indices.size());
     for (const int index : indices) *out++ = first + index;
 }
 
 bool DrawList::Areas::Overlaps(const base::Rect& rect) const {
-    return std::any_of(rects.begin(), rects.begin() + count,
-                       [&](const base::Rect& area) { return area.Overlaps(rect); });
+    bool overlaps = false;
+    for (int i = 0; i < count; ++i) {
+        const base::Rect& area = rects[i];
+        overlaps |= (rect.min.x <= area.max.x) & (rect.max.x >= area.min.x) & (rect.min.y <= area.max.y) &
+                    (rect.max.y >= area.min.y);
+    }
+    return overlaps;
 }
 
 void DrawList::Areas::Cover(const base::Rect& rect) {
@@ -188,21 +198,33 @@ void DrawList::Areas::Cover(const base::Rect& rect) {
         return base::Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
     };
     const auto size = [](const base::Rect& a) { return a.Width() * a.Height(); };
+    // Most pieces of a crowd fall inside an area that they have already grown, often the one that the piece before
+    // them fell in.
+    // The tests go without branches, as their outcome is hard to foretell.
+    const auto holds = [&](const base::Rect& area) {
+        return (area.min.x <= rect.min.x) & (area.min.y <= rect.min.y) & (area.max.x >= rect.max.x) &
+               (area.max.y >= rect.max.y);
+    };
+    if (count > 0 && holds(rects[last])) return;
+    int holder = -1;
+    for (int i = 0; i < count; ++i) holder = holds(rects[i]) ? i : holder;
+    if (holder >= 0) {
+        last = holder;
+        return;
+    }
     if (count < kMax) {
+        last = count;
         rects[count++] = rect;
         return;
     }
-    base::Rect* best = &rects[0];
     float leastGrowth = std::numeric_limits<float>::max();
-    for (base::Rect& area : rects) {
-        if (const float growth = size(join(area, rect)) - size(area); growth < leastGrowth) {
+    for (int i = 0; i < count; ++i) {
+        if (const float growth = size(join(rects[i], rect)) - size(rects[i]); growth < leastGrowth) {
             leastGrowth = growth;
-            best = &area;
-            // Most pieces of a crowd fall inside an area that they have already grown.
-            if (growth <= 0) break;
+            last = i;
         }
     }
-    *best = join(*best, rect);
+    rects[last] = join(rects[last], rect);
 }
 
 std::optional<int> DrawList::BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
@@ -226,8 +248,8 @@ const DrawList::Output& DrawList::Sealed() const {
 
     std::size_t vertexCount = 0, indexCount = 0;
     for (std::size_t batch = 0; batch < _open.size(); ++batch) {
-        vertexCount += _storage[batch].vertices.size();
-        indexCount += _storage[batch].indices.size();
+        vertexCount += _storage[batch].vertices.Size();
+        indexCount += _storage[batch].indices.Size();
     }
     _output._vertices.resize(vertexCount);
     _output._indices.resize(indexCount);
@@ -239,11 +261,11 @@ const DrawList::Output& DrawList::Sealed() const {
             _output._batches.emplace_back(Batch{.texture = _open[batch].texture,
                                                 .clip = _open[batch].clip,
                                                 .firstVertex = vertexEnd,
-                                                .vertexCount = static_cast<int>(storage.vertices.size()),
+                                                .vertexCount = static_cast<int>(storage.vertices.Size()),
                                                 .firstIndex = indexEnd,
-                                                .indexCount = static_cast<int>(storage.indices.size())});
-        std::copy(storage.vertices.begin(), storage.vertices.end(), _output._vertices.begin() + vertexEnd);
-        std::copy(storage.indices.begin(), storage.indices.end(), _output._indices.begin() + indexEnd);
+                                                .indexCount = static_cast<int>(storage.indices.Size())});
+        std::copy_n(storage.vertices.Data(), made.vertexCount, _output._vertices.begin() + vertexEnd);
+        std::copy_n(storage.indices.Data(), made.indexCount, _output._indices.begin() + indexEnd);
         vertexEnd += made.vertexCount;
         indexEnd += made.indexCount;
     }

@@ -3,7 +3,9 @@
 #include "base/math.h"
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -94,6 +96,8 @@ private:
 
         std::array<base::Rect, kMax> rects;
         int count = 0;
+        /// The one that took in the last rectangle.
+        int last = 0;
 
         bool Overlaps(const base::Rect& rect) const;
         /// Takes `rect` in as an area of its own, or into the area that grows the least.
@@ -110,10 +114,39 @@ private:
         Areas solid;
     };
 
+    /// A growing array that hands out room for more values at the cost of a comparison: unlike a vector's, its room
+    /// is filled only when it grows, which is rare, as it keeps its memory from frame to frame.
+    template <typename T>
+    class Buffer {
+    public:
+        /// Room at the end for `count` more values, which the caller sets.
+        T* Extend(std::size_t count) {
+            if (_size + count > _capacity) Grow(_size + count);
+            T* room = _values.get() + _size;
+            _size += count;
+            return room;
+        }
+        void Clear() { _size = 0; }
+        std::size_t Size() const { return _size; }
+        const T* Data() const { return _values.get(); }
+
+    private:
+        void Grow(std::size_t least) {
+            _capacity = std::max({least, 2 * _capacity, std::size_t{64}});
+            std::unique_ptr<T[]> bigger = std::make_unique<T[]>(_capacity);
+            std::copy_n(_values.get(), _size, bigger.get());
+            _values = std::move(bigger);
+        }
+
+        std::unique_ptr<T[]> _values;
+        std::size_t _size = 0;
+        std::size_t _capacity = 0;
+    };
+
     /// Kept from frame to frame, one for each call, so that filling the list rarely allocates.
     struct Storage {
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
+        Buffer<Vertex> vertices;
+        Buffer<int> indices;
     };
 
     struct Output {
@@ -125,6 +158,14 @@ private:
     /// Adds the vertices to the batch that they may join, or to a new one, and returns the index of the first within
     /// that batch, which becomes the current one.
     int AddVertices(const Texture* texture, std::span<const Vertex> vertices);
+    /// The batch that geometry within `bounds` joins, which becomes the current one: an earlier one where that leaves
+    /// the picture as it is, or else a new one.
+    Storage& StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight);
+    /// In window pixels, with texture coordinates that SDL takes: it refuses a whole batch for one coordinate that
+    /// rounding has pushed off the texture.
+    Vertex Mapped(const Vertex& vertex) const {
+        return {_view.Point(vertex.position), {base::Clamp01(vertex.uv.x), base::Clamp01(vertex.uv.y)}, vertex.color};
+    }
     /// Adds `indices`, which count from `first`, to the current batch.
     void AddIndices(int first, std::span<const int> indices);
     /// The batch that geometry of this texture and clip within `bounds` can join without changing the picture.
@@ -139,6 +180,8 @@ private:
     /// As many as there have ever been batches; those past `_open.size()` are empty.
     std::vector<Storage> _storage;
     Storage* _current = nullptr;
+    /// The vertices of the piece being added, in window pixels. It only grows.
+    std::vector<Vertex> _mapped;
 
     mutable bool _isSealed = true;
     mutable Output _output;

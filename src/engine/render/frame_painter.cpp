@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/async/errors.h"
 #include "engine/engine.h"
@@ -20,12 +23,21 @@ namespace engine {
 namespace {
 
 /// Walks the scene trees and paints their renderers in sorted order. It keeps its memory from frame to frame.
+///
+/// Most trees look the same from one frame to the next, so the pass keeps, for a node whose tree has not changed
+/// since the last frame, the list of what that tree could paint, and reads the list in place of the tree. What the
+/// nodes keep themselves tells it when a tree has changed. Whether each component is enabled, and its layer and
+/// order, are looked at again in every frame.
 class WorldPass {
 public:
     void Paint(DrawList& list) {
+        ++_frame;
+        _entries.clear();
+        for (const Ref<Node>& root : Scenes::Get().AllRoots()) GatherTree(*root, _entries);
         _items.clear();
-        for (const Ref<Node>& root : Scenes::Get().AllRoots()) Collect(*root);
+        AddEntries(0);
         PaintFrom(0, list);
+        if (_frame % kSlotSweepFrames == 0) SweepSlots();
     }
 
 private:
@@ -33,6 +45,12 @@ private:
         bool isRenderer;
         bool isGroup;
         bool paintsOwnTree;
+    };
+
+    /// Something that a tree could paint: a renderer, or a group that paints its own tree.
+    struct Entry {
+        const Sorted* component;
+        bool isGroup;
     };
 
     /// The painting order packed into one number: the layer, the order, the place in the walk, and whether the
@@ -55,6 +73,17 @@ private:
                (static_cast<uint64_t>(place) & ((uint64_t{1} << kPlaceBits) - 1)) << 1 | (isGroup ? 1 : 0);
     }
 
+    /// What the pass keeps for one node. The node holds the slot's number; the slot names the node back, so that a
+    /// slot that was swept and given to another node is not taken for its own.
+    struct Slot {
+        const Node* owner = nullptr;
+        uint64_t lastUse = 0;
+        bool isKept = false;
+        std::vector<Entry> entries;
+    };
+    /// Slots that no walk has reached for this many frames go back for others to use.
+    static constexpr uint64_t kSlotSweepFrames = 64;
+
     /// Remembered for each class, as casting every component in every frame would cost more than drawing it. The
     /// few classes seen last are kept at hand, as nodes of one kind tend to come together.
     Roles RolesOf(const Component& component) {
@@ -71,12 +100,6 @@ private:
         _recentRoles[_nextRecent] = {type, entry->second};
         _nextRecent = (_nextRecent + 1) % _recentRoles.size();
         return entry->second;
-    }
-
-    void Add(const Component& component, bool isGroup) {
-        if (!component.IsActiveAndEnabled()) return;
-        const auto& sorted = static_cast<const Sorted&>(component);
-        _items.push_back({KeyOf(sorted, _items.size(), isGroup), &sorted});
     }
 
     /// What a node's note says once the pass has looked at its components: whether any of them paints, and, when the
@@ -99,68 +122,228 @@ private:
         return note;
     }
 
-    /// The walk spends most of its time waiting for nodes to come from memory, so it asks for a few ahead at once:
-    /// the part of a node that it reads, and the components of a node that paints.
-    static void Prefetch(const Node* node) {
+    /// The walk spends most of its time waiting for nodes and components to come from memory, so it asks for a few
+    /// ahead at once: the parts of a node that it reads, and the flags, layer and order of a component.
+    static void PrefetchNode(const Node* node) {
         const char* bytes = reinterpret_cast<const char*>(node);
         __builtin_prefetch(bytes + sizeof(Node) / 4);
         __builtin_prefetch(bytes + sizeof(Node) / 2);
+        __builtin_prefetch(bytes + sizeof(Node) * 5 / 8);
+    }
+    static void PrefetchComponent(const Component* component) {
+        const char* bytes = reinterpret_cast<const char*>(component);
+        __builtin_prefetch(bytes + sizeof(Component) - 8);
+        __builtin_prefetch(bytes + sizeof(Component) + 8);
+    }
+    /// What drawing reads: a renderer's class, node and fields, and its node's place in the world.
+    static void PrefetchRenderer(const Component* renderer) {
+        const char* bytes = reinterpret_cast<const char*>(renderer);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + sizeof(Component) + 8);
+        __builtin_prefetch(bytes + sizeof(Component) + 72);
+    }
+    static void PrefetchPlace(const Node* node) {
+        const char* bytes = reinterpret_cast<const char*>(node);
+        __builtin_prefetch(bytes + sizeof(Object));
+        __builtin_prefetch(bytes + sizeof(Object) + sizeof(base::Affine));
     }
     static constexpr std::size_t kLookAhead = 4;
 
+    void PrefetchSlot(const Node& node) const {
+        if (const uint32_t number = node.PaintCache(); number != 0) __builtin_prefetch(&_slots[number - 1]);
+    }
+    void PrefetchList(const Node& node) const {
+        const uint32_t number = node.PaintCache();
+        if (number == 0) return;
+        const Slot& slot = _slots[number - 1];
+        if (slot.owner == &node && slot.isKept && !slot.entries.empty()) __builtin_prefetch(slot.entries.data());
+    }
+
+    Slot* SlotOf(const Node& node) {
+        const uint32_t number = node.PaintCache();
+        if (number == 0) return nullptr;
+        Slot& slot = _slots[number - 1];
+        if (slot.owner != &node) return nullptr;
+        slot.lastUse = _frame;
+        return &slot;
+    }
+
+    Slot& NewSlot(const Node& node) {
+        if (_freeSlots.empty()) {
+            _slots.emplace_back();
+            _freeSlots.push_back(static_cast<uint32_t>(_slots.size()));
+        }
+        const uint32_t number = _freeSlots.back();
+        _freeSlots.pop_back();
+        Slot& slot = _slots[number - 1];
+        slot.owner = &node;
+        slot.lastUse = _frame;
+        slot.isKept = false;
+        node.SetPaintCache(number);
+        return slot;
+    }
+
+    void SweepSlots() {
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            Slot& slot = _slots[i];
+            if (!slot.owner || slot.lastUse + kSlotSweepFrames > _frame) continue;
+            slot.owner = nullptr;
+            slot.entries = {};
+            _freeSlots.push_back(static_cast<uint32_t>(i + 1));
+        }
+    }
+
+    /// Whether a kept list still holds: its groups must still be enabled, or their trees paint in the open.
+    static bool StillHolds(const Slot& slot) {
+        return std::ranges::all_of(
+            slot.entries, [](const Entry& entry) { return !entry.isGroup || entry.component->IsActiveAndEnabled(); });
+    }
+
+    /// Adds what the tree at `node` could paint to `out`, from the kept list where the tree is as it was. A node
+    /// that is walked is fresh from then on, and its list is kept the next time the walk comes to it still fresh:
+    /// nodes whose trees change in every frame, such as the holder of all shots, are walked without copying.
+    /// False if what was added may not be kept, because a disabled group is in it.
+    bool GatherTree(const Node& node, std::vector<Entry>& out) {
+        if (!node.IsActiveInHierarchy()) return true;
+        if (node.ChildPointers().empty()) return GatherNode(node, out);
+        Slot* slot = SlotOf(node);
+        if (!node.IsPaintFresh()) {
+            node.SetPaintFresh(true);
+            if (slot) slot->isKept = false;
+            return GatherNode(node, out);
+        }
+        if (slot && slot->isKept && StillHolds(*slot)) {
+            out.insert(out.end(), slot->entries.begin(), slot->entries.end());
+            return true;
+        }
+        if (!slot) slot = &NewSlot(node);
+        slot->entries.clear();
+        slot->isKept = GatherNode(node, slot->entries);
+        out.insert(out.end(), slot->entries.begin(), slot->entries.end());
+        return slot->isKept;
+    }
+
     // Most nodes only move or animate what lies below them, and most of the rest hold nothing but renderers: the note
     // lets the walk pass the first without loading their components, and take the second without asking their class.
-    void Collect(const Node& node, bool isOpenGroup = false) {
-        if (!node.IsActiveInHierarchy()) return;
+    bool GatherNode(const Node& node, std::vector<Entry>& out, bool isOpenGroup = false) {
+        if (!node.IsActiveInHierarchy()) return true;
+        bool isKeepable = true;
         const uint8_t note = NoteOf(node);
         if ((note & kPaints) && (note & kPlain)) {
             const std::span<Component* const> components = node.ComponentPointers();
             for (std::size_t i = 0; i < components.size(); ++i) {
-                if (note & (1 << (kFirstRendererBit + i))) Add(*components[i], false);
+                if (note & (1 << (kFirstRendererBit + i)))
+                    out.push_back({static_cast<const Sorted*>(components[i]), false});
             }
         } else if (note & kPaints) {
-            const std::size_t firstOfNode = _items.size();
+            const std::size_t firstOfNode = out.size();
             for (const Component* component : node.ComponentPointers()) {
                 const Roles roles = RolesOf(*component);
                 const bool startsGroup = roles.isGroup && !isOpenGroup && component->IsActiveAndEnabled();
+                if (roles.isGroup && !isOpenGroup && !startsGroup) isKeepable = false;
                 const bool takesOver = startsGroup || roles.paintsOwnTree;
-                if (takesOver) _items.resize(firstOfNode);
-                if (startsGroup || roles.isRenderer) Add(*component, startsGroup);
-                if (takesOver) return;
+                if (takesOver) out.resize(firstOfNode);
+                if (startsGroup || roles.isRenderer)
+                    out.push_back({static_cast<const Sorted*>(component), startsGroup});
+                if (takesOver) return isKeepable;
             }
         }
+        // The children come in stages: a node, then its slot, then the slot's list, each a few children ahead of the
+        // one being gathered, so that each load has come by the time that the next stage needs it.
         const std::span<Node* const> children = node.ChildPointers();
-        for (std::size_t i = 0; i < std::min(kLookAhead, children.size()); ++i) Prefetch(children[i]);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (i + kLookAhead < children.size()) Prefetch(children[i + kLookAhead]);
-            Collect(*children[i]);
+        const std::size_t count = children.size();
+        for (std::size_t i = 0; i < std::min(2 * kLookAhead, count); ++i) PrefetchNode(children[i]);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 2 * kLookAhead < count) PrefetchNode(children[i + 2 * kLookAhead]);
+            if (i + kLookAhead < count) PrefetchSlot(*children[i + kLookAhead]);
+            if (i + kLookAhead / 2 < count) PrefetchList(*children[i + kLookAhead / 2]);
+            isKeepable &= GatherTree(*children[i], out);
+        }
+        return isKeepable;
+    }
+
+    /// Makes items of the entries from `first` on, leaving out the components that are not enabled now.
+    void AddEntries(std::size_t first) {
+        const std::size_t end = _entries.size();
+        for (std::size_t i = first; i < end; ++i) {
+            if (i + kLookAhead < end) PrefetchComponent(_entries[i + kLookAhead].component);
+            const Entry& entry = _entries[i];
+            if (!entry.component->IsActiveAndEnabled()) continue;
+            _items.push_back({KeyOf(*entry.component, _items.size(), entry.isGroup), entry.component});
         }
     }
 
-    /// Small runs, such as a unit's own parts, come nearly in order, and sort fastest by insertion.
-    static void Sort(std::span<Item> items) {
+    /// Small runs, such as a unit's own parts, come nearly in order and sort fastest by insertion. The walk made the
+    /// long ones in tree order, so they only need a stable sort by layer and order: the pair is numbered densely from
+    /// the layers in use and the span of orders, and sorted by its digits, lowest first, each in a pass to count and a
+    /// pass to place. A crowd of units ordered by depth spans some ten thousand orders, which takes two passes.
+    void Sort(std::span<Item> items) {
         constexpr std::size_t kInsertionSortLimit = 24;
-        if (items.size() > kInsertionSortLimit) {
+        if (items.size() <= kInsertionSortLimit) {
+            for (std::size_t i = 1; i < items.size(); ++i) {
+                const Item item = items[i];
+                std::size_t j = i;
+                for (; j > 0 && item < items[j - 1]; --j) items[j] = items[j - 1];
+                items[j] = item;
+            }
+            return;
+        }
+        uint32_t lowest = UINT32_MAX;
+        uint32_t highest = 0;
+        uint32_t layers = 0;
+        for (const Item& item : items) {
+            lowest = std::min(lowest, OrderOf(item));
+            highest = std::max(highest, OrderOf(item));
+            layers |= 1u << LayerOf(item);
+        }
+        const uint64_t span = uint64_t{highest} - lowest + 1;
+        const uint64_t numbers = span * static_cast<uint64_t>(std::popcount(layers));
+        if (numbers > (uint64_t{1} << (2 * kDigitBits))) {
             std::sort(items.begin(), items.end());
             return;
         }
-        for (std::size_t i = 1; i < items.size(); ++i) {
-            const Item item = items[i];
-            std::size_t j = i;
-            for (; j > 0 && item < items[j - 1]; --j) items[j] = items[j - 1];
-            items[j] = item;
+        _numbers.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const int layerInUse = std::popcount(layers & ((1u << LayerOf(items[i])) - 1));
+            _numbers[i] = static_cast<uint32_t>(layerInUse * span + (OrderOf(items[i]) - lowest));
         }
+        _sorted.resize(items.size());
+        _sortedNumbers.resize(items.size());
+        std::span<Item> from = items;
+        std::span<Item> to = _sorted;
+        for (int shift = 0; (numbers - 1) >> shift != 0; shift += kDigitBits) {
+            _digitStarts.fill(0);
+            for (const uint32_t number : _numbers) ++_digitStarts[number >> shift & kDigitMask];
+            std::size_t start = 0;
+            for (std::size_t& digit : _digitStarts) start += std::exchange(digit, start);
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                const std::size_t place = _digitStarts[_numbers[i] >> shift & kDigitMask]++;
+                to[place] = from[i];
+                _sortedNumbers[place] = _numbers[i];
+            }
+            std::swap(from, to);
+            std::swap(_numbers, _sortedNumbers);
+        }
+        if (from.data() != items.data()) std::ranges::copy(from, items.begin());
     }
+
+    static uint32_t OrderOf(const Item& item) { return static_cast<uint32_t>(item.key >> kOrderShift); }
+    static int LayerOf(const Item& item) { return static_cast<int>(item.key >> kLayerShift); }
 
     /// Paints and removes the items from `first` on. A group's own items go on top of the stack while it is painted.
     void PaintFrom(std::size_t first, DrawList& list) {
         const std::size_t end = _items.size();
         Sort(std::span(_items).subspan(first));
+        // A renderer reads itself, then the place of its node.
         for (std::size_t i = first; i < end; ++i) {
-            if (i + kLookAhead < end) __builtin_prefetch(_items[i + kLookAhead].component);
+            if (i + 2 * kLookAhead < end) PrefetchRenderer(_items[i + 2 * kLookAhead].component);
+            if (i + kLookAhead < end) PrefetchPlace(_items[i + kLookAhead].component->GetNode());
             const Sorted& component = *_items[i].component;
             if (_items[i].IsGroup()) {
-                Collect(*component.GetNode(), true);
+                const std::size_t firstEntry = _entries.size();
+                GatherNode(*component.GetNode(), _entries, true);
+                AddEntries(firstEntry);
+                _entries.resize(firstEntry);
                 PaintFrom(end, list);
             } else {
                 Guarded([&] { static_cast<const Renderer&>(component).Draw(list, base::Color::White()); });
@@ -169,7 +352,18 @@ private:
         _items.resize(first);
     }
 
+    std::vector<Entry> _entries;
     std::vector<Item> _items;
+
+    static constexpr int kDigitBits = 11;
+    static constexpr uint32_t kDigitMask = (1u << kDigitBits) - 1;
+    std::array<std::size_t, std::size_t{1} << kDigitBits> _digitStarts{};
+    std::vector<uint32_t> _numbers;
+    std::vector<uint32_t> _sortedNumbers;
+    std::vector<Item> _sorted;
+    std::deque<Slot> _slots;
+    std::vector<uint32_t> _freeSlots;
+    uint64_t _frame = 0;
     std::unordered_map<const std::type_info*, Roles> _rolesOfClass;
     std::array<std::pair<const std::type_info*, Roles>, 8> _recentRoles{};
     std::size_t _nextRecent = 0;

@@ -112,7 +112,12 @@ void Node::MoveUnder(Node* parent) {
 }
 
 void Node::NotifyChildrenChanged() {
+    MarkPaintStale();
     for (Component* component : _components) component->OnChildrenChanged();
+}
+
+void Node::MarkPaintStale() {
+    for (Node* node = this; node; node = node->_parent) node->_isPaintFresh = false;
 }
 
 void Node::NotifyParentChanged() {
@@ -226,6 +231,7 @@ Component& Node::Attach(const ComponentKind& kind) {
     component->_kind = &kind;
     _components.push_back(component);
     _paintNote = 0;
+    MarkPaintStale();
     if (kind.watchesMoves) _moveWatchers.push_back(component);
     return *component;
 }
@@ -238,6 +244,7 @@ void Node::Launch(Component& component) {
 void Node::Detach(Component& component) {
     std::erase(_components, &component);
     _paintNote = 0;
+    MarkPaintStale();
     std::erase(_moveWatchers, &component);
 }
 

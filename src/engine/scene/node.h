@@ -165,6 +165,14 @@ public:
     /// look at them. Zero whenever components have come or gone since.
     uint8_t PaintNote() const { return _paintNote; }
     void SetPaintNote(uint8_t note) const { _paintNote = note; }
+    /// Also for the world pass: a place where it keeps what the node's tree paints, and whether the tree is as it was
+    /// when the pass last looked. Whatever changes which components of the tree are there or active (a node added,
+    /// removed, moved, reordered, activated or deactivated, a component added or removed) makes the node and every
+    /// node above it stale.
+    uint32_t PaintCache() const { return _paintCache; }
+    void SetPaintCache(uint32_t place) const { _paintCache = place; }
+    bool IsPaintFresh() const { return _isPaintFresh; }
+    void SetPaintFresh(bool isFresh) const { _isPaintFresh = isFresh; }
 
     // Pools
 
@@ -215,15 +223,12 @@ private:
     }
     void SpreadActivity(std::vector<Component*>& affected);
     void NotifyChildrenChanged();
+    void MarkPaintStale();
     void NotifyParentChanged();
     void MarkMoved();
     void RefreshWorld() const;
 
-    mutable base::Affine _world;
-    base::Vec2 _position;
-    base::Vec2 _scale{1.f, 1.f};
-    base::Vec2 _localRight = base::kRight;
-    float _rotation = 0.f;
+    // What a move's walk down the tree reads comes first, together, since it visits thousands of nodes a frame.
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
@@ -231,16 +236,23 @@ private:
     bool _isScene = false;
     bool _isDoomed = false;
     mutable uint8_t _paintNote = 0;
+    mutable bool _isPaintFresh = false;
+    std::vector<Node*> _children;
+    std::vector<Component*> _moveWatchers;
 
     Node* _parent = nullptr;
-    std::vector<Node*> _children;
+    mutable base::Affine _world;
+    base::Vec2 _position;
+    base::Vec2 _scale{1.f, 1.f};
+    base::Vec2 _localRight = base::kRight;
+    float _rotation = 0.f;
     std::vector<Component*> _components;
-    std::vector<Component*> _moveWatchers;
 
     Pool* _pool = nullptr;
     int _poolStock = -1;
     int _spawnIndex = -1;
     int _spawnSerial = 0;
+    mutable uint32_t _paintCache = 0;
 
     std::string _name;
     std::string _tag;

@@ -1,5 +1,7 @@
 #include "engine/scene/updates.h"
 
+#include <algorithm>
+
 #include "engine/frame_costs.h"
 
 namespace engine {
@@ -35,8 +37,11 @@ void Updates::RunStarts() {
 
 void Updates::Run(List& list, int Component::* index, void (Component::*callback)(), std::string_view name) {
     RunStarts();
-    if (std::erase(list, nullptr) > 0) {
-        for (size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
+    // Only those behind the first gap move, so only they are told their new place.
+    if (const auto gap = std::find(list.begin(), list.end(), nullptr); gap != list.end()) {
+        const auto first = static_cast<size_t>(gap - list.begin());
+        list.erase(std::remove(gap, list.end(), nullptr), list.end());
+        for (size_t i = first; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
     }
     // Components that are enabled during the pass have not started, and wait for the next one.
     for (size_t i = 0, count = list.size(); i < count; ++i) {

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/assets/sprite.h"
 #include "engine/async/errors.h"
@@ -20,27 +22,60 @@ constexpr float kOverhang = 16;
 constexpr float kPanelRim = 8;
 constexpr base::Color kGreyedRendererTint{0.4f, 0.42f, 0.52f, 1.f};
 
+/// What a class of component is to the canvas, remembered as casting each component in each frame costs more than
+/// painting it.
+struct CanvasRoles {
+    bool isRect;
+    bool isGraphic;
+    bool isEffect;
+    /// Other than a world canvas, which paints its own tree.
+    bool isRenderer;
+    bool isMask;
+};
+
+CanvasRoles RolesOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, CanvasRoles> rolesOfClass;
+    const auto [entry, isNew] = rolesOfClass.try_emplace(&typeid(component));
+    if (isNew) {
+        entry->second = {dynamic_cast<const RectTransform*>(&component) != nullptr,
+                         dynamic_cast<const Graphic*>(&component) != nullptr,
+                         dynamic_cast<const ICanvasEffect*>(&component) != nullptr,
+                         dynamic_cast<const Renderer*>(&component) && !dynamic_cast<const WorldCanvas*>(&component),
+                         dynamic_cast<const Mask*>(&component) != nullptr};
+    }
+    return entry->second;
+}
+
 void Collect(const Node& node, CanvasState state, std::vector<Entry>& entries) {
     if (!node.IsActiveInHierarchy()) return;
     // Below a plain node a new tree of rectangles begins, which no parent has laid out.
-    if (const auto rect = node.GetComponent<RectTransform>(); rect && rect->IsDirty()) rect->Refresh();
+    for (Component* component : node.ComponentPointers()) {
+        if (!RolesOf(*component).isRect) continue;
+        if (auto* rect = static_cast<RectTransform*>(component); rect->IsDirty()) rect->Refresh();
+        break;
+    }
 
     const size_t firstOfNode = entries.size();
     for (Component* component : node.ComponentPointers()) {
-        if (!component->IsActiveAndEnabled() || dynamic_cast<RectTransform*>(component)) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+        const CanvasRoles roles = RolesOf(*component);
+        if (!component->IsActiveAndEnabled() || roles.isRect) continue;
+        if (roles.isGraphic) {
+            auto* graphic = static_cast<Graphic*>(component);
             entries.insert(graphic->IsBackground() ? entries.begin() + firstOfNode : entries.end(), {graphic, {}, {}});
-        } else if (const auto* effect = dynamic_cast<const ICanvasEffect*>(component)) {
-            effect->Apply(state);
-        } else if (const auto* renderer = dynamic_cast<Renderer*>(component);
-                   renderer && !dynamic_cast<WorldCanvas*>(component)) {
-            entries.push_back({nullptr, renderer, {}});
+        } else if (roles.isEffect) {
+            dynamic_cast<const ICanvasEffect&>(*component).Apply(state);
+        } else if (roles.isRenderer) {
+            entries.push_back({nullptr, static_cast<Renderer*>(component), {}});
         }
     }
     for (size_t index = firstOfNode; index < entries.size(); ++index) entries[index].state = state;
 
-    if (const Ref<Mask> mask = node.GetComponent<Mask>(); mask && mask->IsEnabled()) {
-        state.clip = state.clip ? state.clip->Intersection(mask->WorldArea()) : mask->WorldArea();
+    for (Component* component : node.ComponentPointers()) {
+        if (!RolesOf(*component).isMask) continue;
+        if (const auto* mask = static_cast<Mask*>(component); mask->IsEnabled()) {
+            state.clip = state.clip ? state.clip->Intersection(mask->WorldArea()) : mask->WorldArea();
+        }
+        break;
     }
     for (const Node* child : node.ChildPointers()) Collect(*child, state, entries);
 }

@@ -21,6 +21,9 @@ constexpr int kCrowdedTextCount = 40;
 /// The same on one spot, such as a boss under fire from every tower.
 constexpr int kCrowdedSpotCount = 3;
 constexpr float kSpotRadius = 0.5f;
+/// Past this even critical hits, enemies' heals and status words blur into one cloud, and a thick crowd under
+/// top-rank towers asks for a thousand at once. The dome's own heals and hits always show.
+constexpr int kFullFieldCount = 120;
 
 engine::Pool& TextPool() {
     return engine::Pool::Get(base::EnumName(ePoolType::DAMAGE_TEXT));
@@ -44,6 +47,10 @@ bool IsCrowded(const engine::Pool& pool, Vec2 place) {
         if (base::Distance(text->Position(), place) < kSpotRadius && ++near >= kCrowdedSpotCount) return true;
     }
     return false;
+}
+
+bool MakesWay(eDamageTextType type) {
+    return type == eDamageTextType::CRITICAL || type == eDamageTextType::HEAL_Enemy || type == eDamageTextType::STATUS;
 }
 
 void Preload(int userLevel) {
@@ -99,24 +106,30 @@ void DamageTextManager::RequestNumber(eDamageTextType type, double value, Vec2 s
 
 void DamageTextManager::Update() {
     const int64_t now = WholeSecondsNow();
+    // Counted once: the pool's list is long when the field is full, and every text of the frame is added here.
+    int onField = TextPool().SpawnedCount();
     for (const DamageTextRequest& request : requestQueue) {
-        if (request.timeSec >= now) ShowNumber(request);
+        if (request.timeSec >= now) onField += ShowNumber(request, onField);
     }
     requestQueue.clear();
-    for (const StatusTextRequest& request : statusQueue) ShowStatus(request);
+    for (const StatusTextRequest& request : statusQueue) onField += ShowStatus(request, onField);
     statusQueue.clear();
 }
 
-void DamageTextManager::ShowNumber(const DamageTextRequest& request) {
+bool DamageTextManager::ShowNumber(const DamageTextRequest& request, int onField) {
     engine::Pool& pool = TextPool();
-    if (request.damageTextType == eDamageTextType::NORMAL && IsCrowded(pool, request.startPos)) return;
-    pool.Spawn<DamageTextParticle>(TemplateOf(request.damageTextType), {.position = request.startPos})
-        ->Init(request.damageTextType, request.damage);
+    const eDamageTextType type = request.damageTextType;
+    if (type == eDamageTextType::NORMAL && IsCrowded(pool, request.startPos)) return false;
+    if (MakesWay(type) && onField >= kFullFieldCount) return false;
+    pool.Spawn<DamageTextParticle>(TemplateOf(type), {.position = request.startPos})->Init(type, request.damage);
+    return true;
 }
 
-void DamageTextManager::ShowStatus(const StatusTextRequest& request) {
+bool DamageTextManager::ShowStatus(const StatusTextRequest& request, int onField) {
+    if (onField >= kFullFieldCount) return false;
     const Ref<Node> root = TextPool().Spawn(TemplateOf(eDamageTextType::STATUS), {.position = request.startPos});
     root->GetComponentInChildren<DamageText>()->Init(request.text, request.color, request.removeTime, root);
+    return true;
 }
 
 }  // namespace game

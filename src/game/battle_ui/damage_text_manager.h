@@ -47,8 +47,9 @@ private:
     void OnFireDestroy() override { Clear(); }
     void Discard();
     static void RequestNumber(eDamageTextType type, double value, Vec2 startPos);
-    static void ShowNumber(const DamageTextRequest& request);
-    static void ShowStatus(const StatusTextRequest& request);
+    /// Each says whether it put a text on the field, which already holds `onField`.
+    static bool ShowNumber(const DamageTextRequest& request, int onField);
+    static bool ShowStatus(const StatusTextRequest& request, int onField);
 
     bool _isInitialized = false;
     std::vector<DamageTextRequest> requestQueue;

@@ -202,6 +202,7 @@ engine::Task<bool> LoadFromServer() {
         co_return false;
     }
 
+    const engine::CostScope cost("save", "read");
     for (const api::PlayerDataBase& item : response->ItemList) {
         if (const auto type = base::ParseEnum<eUserData>(item.Category))
             PDManager::Data().OverrideData(*type, item.Data);
@@ -239,7 +240,10 @@ engine::Task<bool> PDManager::SetPlayerData() {
         Data().CreatePlayerData();
     }
     kiv::LogColor("SetPlayerData:: Initialize user data. ", LogColors::kGreen);
-    Data().InitializeData();
+    {
+        const engine::CostScope cost("save", "initialise");
+        Data().InitializeData();
+    }
     kiv::LogColor("SetPlayerData:: Set Successfully.", LogColors::kYellow);
     co_return true;
 }

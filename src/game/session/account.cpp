@@ -42,6 +42,11 @@ bool NetClientManager::TryGetCachedAuthData() {
 void NetClientManager::SaveAuthCache(AuthPlatform authPlatform, std::string authId) {
     _cachedAuthData = {authPlatform, std::move(authId)};
     Prefs().SetString(PLAYER_PREFS_AUTH_KEY, base::ToJsonText(*_cachedAuthData));
+    // A guest made after a logout has no other record of its id, and its account would be lost with it; the device's
+    // own guest and a signed-in player are found again at the next start, so no frame waits for the disk for them.
+    if (_cachedAuthData->AuthPlatform == AuthPlatform::Guest && _cachedAuthData->AuthId != GetGuestAuthId()) {
+        Prefs().Save();
+    }
 }
 
 void NetClientManager::ClearAuthCache() {
@@ -49,6 +54,8 @@ void NetClientManager::ClearAuthCache() {
     Prefs().SetInt(PLAYER_PREFS_LOGGED_OUT_KEY, 1);
     Prefs().DeleteKey(PLAYER_PREFS_AUTH_KEY);
     Prefs().DeleteKey(PLAYER_PREFS_DECLINED_SOCIAL_KEY);
+    // Not the account that was left, at the next start.
+    Prefs().Save();
 }
 
 bool NetClientManager::IsGuestAccount() {

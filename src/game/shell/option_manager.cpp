@@ -29,7 +29,6 @@ void OptionManager::Save() {
     preferences.SetInt(KEY_MUSIC, Music);
     preferences.SetInt(KEY_SFX, Sfx);
     preferences.SetInt(KEY_BATTLE_EFFECTS, BattleEffects);
-    preferences.Save();
     Apply();
 }
 

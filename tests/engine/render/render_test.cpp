@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/assets/sprite_library.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -76,6 +78,143 @@ TEST_F(Render, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
         if (painted.empty() || painted.back() != vertex.color.r) painted.push_back(vertex.color.r);
     }
     EXPECT_THAT(painted, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+// Long lists sort otherwise than short ones, in one pass or two by how many orders they span, and lists that span
+// very many orders otherwise again: all paint alike.
+TEST_F(Render, ManySpritesPaintByLayerThenOrderThenTreeHoweverManyOrdersTheyUse) {
+    constexpr std::string_view kLayers[] = {"Background", "Default", "Unit", "Particle"};
+    for (const int orders : {3, 40, 1'000, 10'000'000}) {
+        SCOPED_TRACE(orders);
+        const Ref<Node> root = Node::Create("Root");
+        struct Placed {
+            int layer;
+            int order;
+            int index;
+        };
+        std::vector<Placed> expected;
+        for (int i = 0; i < 600; ++i) {
+            // Nested a little, so that some of the tree is kept between frames.
+            const Ref<Node> parent = i % 3 == 0 ? root : root->Child(root->ChildCount() - 1);
+            const Ref<SpriteRenderer> renderer = Node::Create("Sprite", parent)->AddComponent<SpriteRenderer>();
+            renderer->sprite = Sprite::Get("Block");
+            renderer->sortingLayer = kLayers[i * 7 % 4];
+            renderer->sortingOrder = i * 7'919 % orders - orders / 2;
+            renderer->color = Color::FromRgb(static_cast<uint32_t>(i % 256 << 16 | i / 256 << 8));
+            expected.push_back({i * 7 % 4, renderer->sortingOrder, i});
+        }
+        // The tree order of the sprites is the order of their indices except where a sprite has children.
+        std::vector<int> treeOrder;
+        for (const Ref<Node>& child : root->Children()) {
+            const auto indexOf = [](const Ref<Node>& node) {
+                const Pixel pixel = Tint(node->GetComponent<SpriteRenderer>()->color);
+                return pixel.r + pixel.g * 256;
+            };
+            treeOrder.push_back(indexOf(child));
+            for (const Ref<Node>& grandchild : child->Children()) treeOrder.push_back(indexOf(grandchild));
+        }
+        std::vector<Placed> byTree;
+        for (const int index : treeOrder) byTree.push_back(expected[index]);
+        std::ranges::stable_sort(byTree, {},
+                                 [](const Placed& placed) { return std::pair(placed.layer, placed.order); });
+        std::vector<int> wanted;
+        for (const Placed& placed : byTree) wanted.push_back(placed.index);
+
+        for (int frame = 0; frame < 3; ++frame) {
+            std::vector<int> painted;
+            const std::span<const Vertex> vertices = PaintFrame().Vertices();
+            for (std::size_t v = 0; v < vertices.size(); v += 4)
+                painted.push_back(vertices[v].color.r + vertices[v].color.g * 256);
+            EXPECT_EQ(painted, wanted) << "frame " << frame;
+        }
+        DestroyImmediate(root);
+    }
+}
+
+/// The red channels of what was painted, in order: each sprite's red channel says which it is.
+std::vector<int> PaintedMarks() {
+    std::vector<int> painted;
+    for (const Vertex& vertex : PaintFrame().Vertices()) {
+        if (painted.empty() || painted.back() != vertex.color.r) painted.push_back(vertex.color.r);
+    }
+    return painted;
+}
+
+// Frames keep what a tree that stays the same paints; a change of any kind between two frames shows in the next.
+TEST_F(Render, EveryChangeToTheTreeOrItsRenderersShowsInTheNextFrame) {
+    Templates::Get().LoadText(R"(
+        <Node name="Tree">
+          <Node name="A">
+            <Sprite sprite="Block" color="#010000"/>
+            <Node name="A2"><Sprite sprite="Block" color="#020000"/></Node>
+          </Node>
+          <Node name="B">
+            <Sprite sprite="Block" color="#030000"/>
+            <Node name="B2"><Sprite sprite="Block" color="#040000"/></Node>
+            <Node name="Hidden" active="false"><Sprite sprite="Block" color="#070000"/></Node>
+          </Node>
+          <SortingGroup name="G" order="1">
+            <Node name="Parts">
+              <Sprite sprite="Block" color="#050000"/>
+              <Sprite sprite="Block" color="#060000" order="-1"/>
+            </Node>
+          </SortingGroup>
+        </Node>)");
+    const auto sprite = [](Node& tree, std::string_view path) {
+        return tree.Find(path)->GetComponent<SpriteRenderer>();
+    };
+    const auto group = [](Node& tree) { return tree.Find("G")->GetComponent<SortingGroup>(); };
+    struct Case {
+        std::string_view change;
+        std::function<void(Node&)> make;
+        std::vector<int> painted;
+    };
+    const Case cases[] = {
+        {"a node moved to another parent",
+         [](Node& tree) { tree.Find("B/B2")->SetParent(tree.Find("A")); },
+         {1, 2, 4, 3, 6, 5}},
+        {"a node moved first among its siblings",
+         [](Node& tree) { tree.Find("B")->SetAsFirstSibling(); },
+         {3, 4, 1, 2, 6, 5}},
+        {"a node deactivated", [](Node& tree) { tree.Find("A/A2")->SetActive(false); }, {1, 3, 4, 6, 5}},
+        {"a node activated", [](Node& tree) { tree.Find("B/Hidden")->SetActive(true); }, {1, 2, 3, 4, 7, 6, 5}},
+        {"a node destroyed", [](Node& tree) { DestroyImmediate(tree.Find("A/A2")); }, {1, 3, 4, 6, 5}},
+        {"a node with a renderer added",
+         [](Node& tree) {
+             const Ref<SpriteRenderer> added = Node::Create("New", tree.Find("A"))->AddComponent<SpriteRenderer>();
+             added->sprite = Sprite::Get("Block");
+             added->color = Color::FromRgb(0x080000);
+         },
+         {1, 2, 8, 3, 4, 6, 5}},
+        {"a renderer disabled", [&](Node& tree) { sprite(tree, "A/Sprite")->SetEnabled(false); }, {2, 3, 4, 6, 5}},
+        {"a renderer destroyed", [&](Node& tree) { DestroyImmediate(sprite(tree, "B/Sprite")); }, {1, 2, 4, 6, 5}},
+        {"a renderer's order changed",
+         [&](Node& tree) { sprite(tree, "B/B2/Sprite")->sortingOrder = -2; },
+         {4, 1, 2, 3, 6, 5}},
+        {"a renderer's layer changed",
+         [&](Node& tree) { sprite(tree, "A/A2/Sprite")->sortingLayer = "Overlay"; },
+         {1, 3, 4, 6, 5, 2}},
+        {"a group disabled", [&](Node& tree) { group(tree)->SetEnabled(false); }, {6, 1, 2, 3, 4, 5}},
+        {"a group's parts moved out of it",
+         [](Node& tree) { tree.Find("G/Parts")->SetParent(tree.Find("B")); },
+         {6, 1, 2, 3, 4, 5}},
+        {"a group's order changed", [&](Node& tree) { group(tree)->sortingOrder = -1; }, {6, 5, 1, 2, 3, 4}},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.change);
+        const Ref<Node> tree = Instantiate("Tree");
+        for (int frame = 0; frame < 3; ++frame) ASSERT_THAT(PaintedMarks(), testing::ElementsAre(1, 2, 3, 4, 6, 5));
+        change.make(*tree);
+        EXPECT_THAT(PaintedMarks(), testing::ElementsAreArray(change.painted)) << "in the first frame after it";
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_THAT(PaintedMarks(), testing::ElementsAreArray(change.painted)) << "in the frames after that";
+        }
+        if (change.change == "a group disabled") {
+            group(*tree)->SetEnabled(true);
+            EXPECT_THAT(PaintedMarks(), testing::ElementsAre(1, 2, 3, 4, 6, 5)) << "enabled again";
+        }
+        DestroyImmediate(tree);
+    }
 }
 
 TEST_F(Render, ARendererAddedOrRemovedAfterAFrameIsPaintedOrNotInTheNext) {

@@ -195,6 +195,26 @@ TEST_F(Presentation, ACrowdOfPlainNumbersMakesWayForCriticalOnes) {
     EXPECT_EQ(TextsOnField(), 0);
 }
 
+TEST_F(Presentation, AFullFieldLeavesOutEvenCriticalHitsAndWordsButNeverTheDomes) {
+    for (int hit = 0; hit < 300; ++hit) {
+        DamageTextManager::CreateHealText(7, {hit % 20, hit / 20}, eDamageTextType::CRITICAL);
+        DamageTextManager::CreateStatusText("Guard", {hit % 20, hit / 20 + 0.5f});
+    }
+    _engine.Step();
+    EXPECT_EQ(TextsOnField(), 120);
+
+    DamageTextManager::CreateHealText(7, {}, eDamageTextType::HEAL_Enemy);
+    DamageTextManager::CreateHealText(7, {}, eDamageTextType::HEAL_Dome);
+    DamageTextManager::CreateHealText(7, {}, eDamageTextType::HIT);
+    _engine.Step();
+    EXPECT_EQ(TextsOnField(), 122) << "only the dome's heal and hit";
+
+    _engine.StepSeconds(0.6);
+    DamageTextManager::CreateHealText(7, {}, eDamageTextType::CRITICAL);
+    _engine.Step();
+    EXPECT_EQ(TextsOnField(), 1) << "room again once the crowd has floated away";
+}
+
 TEST_F(Presentation, ANumberIsOneParticleSystemWithAStillParticleForEachGlyph) {
     DamageTextManager::CreateHealText(12'345, {1, 2}, eDamageTextType::CRITICAL);
     _engine.Step();

@@ -1,6 +1,7 @@
 #include "game/shell/startup/splash_manager.h"
 
 #include "engine/async/wait.h"
+#include "engine/frame_costs.h"
 #include "engine/scene/binder.h"
 #include "framework/helpers/application.h"
 #include "framework/module/assets/addressable_system.h"
@@ -145,11 +146,17 @@ engine::Task<> SplashManager::Init() {
 
 engine::Task<bool> SplashManager::StartUp() {
     if (!co_await GrpcInitialize()) co_return false;
-    Facade::Spec()->Initialize();
-    MmpManager::Instance()->Initialize();
+    {
+        const engine::CostScope cost("start-up", "spec");
+        Facade::Spec()->Initialize();
+        MmpManager::Instance()->Initialize();
+    }
     co_await NotificationManager::Inst()->Initialize();
     if (!co_await InitPlayerData()) co_return false;
-    InitSystem();
+    {
+        const engine::CostScope cost("start-up", "managers");
+        InitSystem();
+    }
     co_await IAPManager::Inst()->InitializeAsync();
     co_await PrefetchStages();
     co_await PDManager::SaveImmediately();
