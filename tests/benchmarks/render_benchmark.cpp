@@ -24,8 +24,8 @@ void PaintSprites(benchmark::State& state) {
 }
 BENCHMARK(PaintSprites)->Arg(3'000)->Unit(benchmark::kMillisecond);
 
-/// Filling the draw list with a crowd as the painting walk does: each member's three parts on one atlas and a glow on
-/// another, members in no order of place.
+/// Filling the draw list with a crowd as the painting walk does: each member's three parts on one atlas, and a glow on
+/// another over every eighth, members in no order of place.
 void FillDrawList(benchmark::State& state) {
     const Texture bodies(4, 4), light(4, 4);
     const base::Rect unit = base::Rect::Around({}, {1, 1});
@@ -38,7 +38,7 @@ void FillDrawList(benchmark::State& state) {
             const base::Vec2 at = base::Vec2(540, 960) + base::DirectionOf(i * 137.5f) * (i % 50 * 18.f);
             const base::Affine place = base::Affine::From(at, i * 7.f, base::Vec2(30));
             for (int part = 0; part < 3; ++part) list.AddRect(&bodies, place, unit, {}, solid);
-            list.AddRect(&light, place, unit, {}, glow);
+            if (i % 8 == 0) list.AddRect(&light, place, unit, {}, glow);
         }
         benchmark::DoNotOptimize(list.Batches().data());
     }

@@ -16,7 +16,8 @@ void Animator::Bind(Binder& binder) {
 
 void Animator::Advance(float deltaTime) {
     const Clip* next = std::exchange(_triggered, nullptr);
-    if (!next && NormalizedTime() > 1) next = Clips().Find(PlaybackOn(0).clip->next);
+    if (!next && NormalizedTime() > 1 && !PlaybackOn(0).clip->next.empty())
+        next = Clips().Find(PlaybackOn(0).clip->next);
     if (next) Enter(*next, 0, next->mix);
     MoveOn(0, deltaTime);
     if (!IsPoseUnchanged()) Pose();

@@ -163,8 +163,10 @@ void ClipPlayer::Sample(Track& track) const {
 
 bool ClipPlayer::IsPoseUnchanged() const {
     return std::ranges::all_of(_tracks, [](const Track& track) {
+        const Playback& playback = track.playback;
+        const bool isHeld = playback.clip && !playback.loops && track.posedTime >= playback.clip->length;
         return track.serial == track.posedSerial && !track.wasMixing && track.mixLeft <= 0 &&
-               track.playback.ClipTime() == track.posedTime;
+               (playback.time == track.posedTime || isHeld);
     });
 }
 
@@ -172,7 +174,7 @@ void ClipPlayer::Pose() {
     for (Track& track : _tracks) {
         Sample(track);
         track.posedSerial = track.serial;
-        track.posedTime = track.playback.ClipTime();
+        track.posedTime = track.playback.time;
         track.wasMixing = track.mixLeft > 0;
     }
     for (std::size_t i = 0; i < _properties.size(); ++i) {

@@ -184,8 +184,13 @@ void DrawList::AddIndices(int first, std::span<const int> indices) {
 }
 
 bool DrawList::Areas::Overlaps(const base::Rect& rect) const {
-    return std::any_of(rects.begin(), rects.begin() + count,
-                       [&](const base::Rect& area) { return area.Overlaps(rect); });
+    bool overlaps = false;
+    for (int i = 0; i < count; ++i) {
+        const base::Rect& area = rects[i];
+        overlaps |= (rect.min.x <= area.max.x) & (rect.max.x >= area.min.x) & (rect.min.y <= area.max.y) &
+                    (rect.max.y >= area.min.y);
+    }
+    return overlaps;
 }
 
 void DrawList::Areas::Cover(const base::Rect& rect) {
@@ -195,16 +200,17 @@ void DrawList::Areas::Cover(const base::Rect& rect) {
     const auto size = [](const base::Rect& a) { return a.Width() * a.Height(); };
     // Most pieces of a crowd fall inside an area that they have already grown, often the one that the piece before
     // them fell in.
+    // The tests go without branches, as their outcome is hard to foretell.
     const auto holds = [&](const base::Rect& area) {
-        return area.min.x <= rect.min.x && area.min.y <= rect.min.y && area.max.x >= rect.max.x &&
-               area.max.y >= rect.max.y;
+        return (area.min.x <= rect.min.x) & (area.min.y <= rect.min.y) & (area.max.x >= rect.max.x) &
+               (area.max.y >= rect.max.y);
     };
     if (count > 0 && holds(rects[last])) return;
-    for (int i = 0; i < count; ++i) {
-        if (holds(rects[i])) {
-            last = i;
-            return;
-        }
+    int holder = -1;
+    for (int i = 0; i < count; ++i) holder = holds(rects[i]) ? i : holder;
+    if (holder >= 0) {
+        last = holder;
+        return;
     }
     if (count < kMax) {
         last = count;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -134,6 +135,18 @@ private:
         __builtin_prefetch(bytes + sizeof(Component) - 8);
         __builtin_prefetch(bytes + sizeof(Component) + 8);
     }
+    /// What drawing reads: a renderer's class, node and fields, and its node's place in the world.
+    static void PrefetchRenderer(const Component* renderer) {
+        const char* bytes = reinterpret_cast<const char*>(renderer);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + sizeof(Component) + 8);
+        __builtin_prefetch(bytes + sizeof(Component) + 72);
+    }
+    static void PrefetchPlace(const Node* node) {
+        const char* bytes = reinterpret_cast<const char*>(node);
+        __builtin_prefetch(bytes + sizeof(Object));
+        __builtin_prefetch(bytes + sizeof(Object) + sizeof(base::Affine));
+    }
     static constexpr std::size_t kLookAhead = 4;
 
     void PrefetchSlot(const Node& node) const {
@@ -260,9 +273,10 @@ private:
         }
     }
 
-    /// Small runs, such as a unit's own parts, come nearly in order and sort fastest by insertion. Long ones hold
-    /// few pairs of layer and order, and the walk made them in tree order, so each goes where its pair starts, in the
-    /// order that they come: a counting sort, which takes a pass to count and a pass to place.
+    /// Small runs, such as a unit's own parts, come nearly in order and sort fastest by insertion. The walk made the
+    /// long ones in tree order, so they only need a stable sort by layer and order: the pair is numbered densely from
+    /// the layers in use and the span of orders, and sorted by its digits, lowest first, each in a pass to count and a
+    /// pass to place. A crowd of units ordered by depth spans some ten thousand orders, which takes two passes.
     void Sort(std::span<Item> items) {
         constexpr std::size_t kInsertionSortLimit = 24;
         if (items.size() <= kInsertionSortLimit) {
@@ -274,45 +288,47 @@ private:
             }
             return;
         }
-        if (!CountBands(items)) {
+        uint32_t lowest = UINT32_MAX;
+        uint32_t highest = 0;
+        uint32_t layers = 0;
+        for (const Item& item : items) {
+            lowest = std::min(lowest, OrderOf(item));
+            highest = std::max(highest, OrderOf(item));
+            layers |= 1u << LayerOf(item);
+        }
+        const uint64_t span = uint64_t{highest} - lowest + 1;
+        const uint64_t numbers = span * static_cast<uint64_t>(std::popcount(layers));
+        if (numbers > (uint64_t{1} << (2 * kDigitBits))) {
             std::sort(items.begin(), items.end());
             return;
         }
-        _sorted.resize(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) _sorted[_bandsTable[_bandOfItem[i]].next++] = items[i];
-        std::ranges::copy(_sorted, items.begin());
-    }
-
-    static uint64_t BandOf(const Item& item) { return item.key >> kOrderShift; }
-
-    /// Counts the items of each pair of layer and order in a small open table, then gives each pair the place where
-    /// its items start. False if there are too many pairs for the table.
-    bool CountBands(std::span<const Item> items) {
-        constexpr uint64_t kEmpty = ~uint64_t{0};
-        constexpr std::size_t kMostBands = kBandSlots / 2;
-        for (Band& band : _bandsTable) band = {kEmpty, 0};
-        _bandOfItem.resize(items.size());
-        std::size_t bands = 0;
+        _numbers.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const uint64_t key = BandOf(items[i]);
-            std::size_t slot = (key * 0x9E37'79B9'7F4A'7C15u) >> (64 - kBandBits);
-            while (_bandsTable[slot].key != key && _bandsTable[slot].key != kEmpty) slot = (slot + 1) % kBandSlots;
-            if (_bandsTable[slot].key == kEmpty) {
-                if (++bands > kMostBands) return false;
-                _bandsTable[slot].key = key;
+            const int layerInUse = std::popcount(layers & ((1u << LayerOf(items[i])) - 1));
+            _numbers[i] = static_cast<uint32_t>(layerInUse * span + (OrderOf(items[i]) - lowest));
+        }
+        _sorted.resize(items.size());
+        _sortedNumbers.resize(items.size());
+        std::span<Item> from = items;
+        std::span<Item> to = _sorted;
+        for (int shift = 0; (numbers - 1) >> shift != 0; shift += kDigitBits) {
+            _digitStarts.fill(0);
+            for (const uint32_t number : _numbers) ++_digitStarts[number >> shift & kDigitMask];
+            std::size_t start = 0;
+            for (std::size_t& digit : _digitStarts) start += std::exchange(digit, start);
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                const std::size_t place = _digitStarts[_numbers[i] >> shift & kDigitMask]++;
+                to[place] = from[i];
+                _sortedNumbers[place] = _numbers[i];
             }
-            ++_bandsTable[slot].next;
-            _bandOfItem[i] = static_cast<uint8_t>(slot);
+            std::swap(from, to);
+            std::swap(_numbers, _sortedNumbers);
         }
-        _bandOrder.clear();
-        for (std::size_t slot = 0; slot < kBandSlots; ++slot) {
-            if (_bandsTable[slot].key != kEmpty) _bandOrder.push_back(static_cast<uint8_t>(slot));
-        }
-        std::ranges::sort(_bandOrder, {}, [&](uint8_t slot) { return _bandsTable[slot].key; });
-        std::size_t start = 0;
-        for (const uint8_t slot : _bandOrder) start += std::exchange(_bandsTable[slot].next, start);
-        return true;
+        if (from.data() != items.data()) std::ranges::copy(from, items.begin());
     }
+
+    static uint32_t OrderOf(const Item& item) { return static_cast<uint32_t>(item.key >> kOrderShift); }
+    static int LayerOf(const Item& item) { return static_cast<int>(item.key >> kLayerShift); }
 
     /// Paints and removes the items from `first` on. A group's own items go on top of the stack while it is painted.
     void PaintFrom(std::size_t first, DrawList& list) {
@@ -320,8 +336,8 @@ private:
         Sort(std::span(_items).subspan(first));
         // A renderer reads itself, then the place of its node.
         for (std::size_t i = first; i < end; ++i) {
-            if (i + 2 * kLookAhead < end) __builtin_prefetch(_items[i + 2 * kLookAhead].component);
-            if (i + kLookAhead < end) __builtin_prefetch(_items[i + kLookAhead].component->GetNode());
+            if (i + 2 * kLookAhead < end) PrefetchRenderer(_items[i + 2 * kLookAhead].component);
+            if (i + kLookAhead < end) PrefetchPlace(_items[i + kLookAhead].component->GetNode());
             const Sorted& component = *_items[i].component;
             if (_items[i].IsGroup()) {
                 const std::size_t firstEntry = _entries.size();
@@ -339,15 +355,11 @@ private:
     std::vector<Entry> _entries;
     std::vector<Item> _items;
 
-    struct Band {
-        uint64_t key;
-        std::size_t next;
-    };
-    static constexpr int kBandBits = 8;
-    static constexpr std::size_t kBandSlots = std::size_t{1} << kBandBits;
-    std::array<Band, kBandSlots> _bandsTable{};
-    std::vector<uint8_t> _bandOfItem;
-    std::vector<uint8_t> _bandOrder;
+    static constexpr int kDigitBits = 11;
+    static constexpr uint32_t kDigitMask = (1u << kDigitBits) - 1;
+    std::array<std::size_t, std::size_t{1} << kDigitBits> _digitStarts{};
+    std::vector<uint32_t> _numbers;
+    std::vector<uint32_t> _sortedNumbers;
     std::vector<Item> _sorted;
     std::deque<Slot> _slots;
     std::vector<uint32_t> _freeSlots;

@@ -105,6 +105,20 @@ TEST_F(ClipTest, AnAnimatorPlaysOnWhenWhatItMovesIsDestroyed) {
     EXPECT_EQ(animator->StateName(), "Idle");
 }
 
+TEST_F(ClipTest, AStoppedAnimatorHoldsItsPoseUntilItIsToldToPlayAnother) {
+    const auto animator = Make<Animator>(kAnimator);
+    const Ref<Node> body = animator->FindNode("Body");
+    animator->speed = 0;
+    animator->Play("Attack", 0.5f);
+    animator->Advance(1);
+    animator->Advance(1);
+    EXPECT_EQ(body->LocalScale(), Vec2(4));
+    animator->Play("Idle", 0.25f);
+    animator->Advance(1);
+    EXPECT_EQ(body->LocalScale(), Vec2(2));
+    EXPECT_EQ(body->LocalPosition(), Vec2(0, 11));
+}
+
 TEST_F(ClipTest, AnAnimatorRestartsWhenEnabledAndRunsUnscaledOnRequest) {
     const auto animator = Make<Animator>(kAnimator);
     animator->Play("Attack", 0.5f);

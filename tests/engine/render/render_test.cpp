@@ -80,10 +80,11 @@ TEST_F(Render, PaintsByLayerThenOrderThenTreeAndKeepsGroupsTogether) {
     EXPECT_THAT(painted, testing::ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
-// Long lists sort otherwise than short ones, and lists with very many orders otherwise again: all paint alike.
+// Long lists sort otherwise than short ones, in one pass or two by how many orders they span, and lists that span
+// very many orders otherwise again: all paint alike.
 TEST_F(Render, ManySpritesPaintByLayerThenOrderThenTreeHoweverManyOrdersTheyUse) {
     constexpr std::string_view kLayers[] = {"Background", "Default", "Unit", "Particle"};
-    for (const int orders : {3, 40, 1'000}) {
+    for (const int orders : {3, 40, 1'000, 10'000'000}) {
         SCOPED_TRACE(orders);
         const Ref<Node> root = Node::Create("Root");
         struct Placed {
@@ -98,7 +99,7 @@ TEST_F(Render, ManySpritesPaintByLayerThenOrderThenTreeHoweverManyOrdersTheyUse)
             const Ref<SpriteRenderer> renderer = Node::Create("Sprite", parent)->AddComponent<SpriteRenderer>();
             renderer->sprite = Sprite::Get("Block");
             renderer->sortingLayer = kLayers[i * 7 % 4];
-            renderer->sortingOrder = i * 37 % orders - orders / 2;
+            renderer->sortingOrder = i * 7'919 % orders - orders / 2;
             renderer->color = Color::FromRgb(static_cast<uint32_t>(i % 256 << 16 | i / 256 << 8));
             expected.push_back({i * 7 % 4, renderer->sortingOrder, i});
         }
