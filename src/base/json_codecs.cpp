@@ -85,7 +85,8 @@ public:
     Json ReadAll() {
         Json value = ReadValue(0);
         SkipSpace();
-        if (_at != _text.size()) Fail("there is more after the value");
+        // A zero byte after the value ends the text, as it always has: texts written from larger buffers still read.
+        if (_at != _text.size() && _text[_at] != '\0') Fail("there is more after the value");
         return value;
     }
 
@@ -100,7 +101,8 @@ private:
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
                 ++_at;
             } else if (c == '/' && _text.substr(_at).starts_with("//")) {
-                const std::size_t end = _text.find('\n', _at);
+                // A line comment ends with the line, or with a zero byte.
+                const std::size_t end = _text.find_first_of(std::string_view("\n\r\0", 3), _at);
                 _at = end == _text.npos ? _text.size() : end + 1;
             } else if (c == '/' && _text.substr(_at).starts_with("/*")) {
                 const std::size_t end = _text.find("*/", _at + 2);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <limits>
 #include <set>
 
 #include "base/ordered_map.h"
@@ -76,6 +78,34 @@ TEST(Json, ReadsCommentsEscapesAndTheEdgesOfNumbers) {
     EXPECT_FALSE(read["big"].IsInteger());
     EXPECT_EQ(read["big"].AsDouble(), 18446744073709551615.0);
     EXPECT_EQ(Json::Parse(std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']')).Size(), 1u);
+}
+
+// Texts that files and answers already hold: a comment closed by a lone carriage return, and a zero byte after the
+// value, which ends the text.
+TEST(Json, ReadsLineCommentsEndedByAReturnAndTextsEndedByAZeroByte) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"// old line ends\r{\"a\": 1}", R"({"a":1})"},
+        {"{\"a\": 1 // to the end\r}", R"({"a":1})"},
+        {"{\"a\": [2]}\0\0\0"s, R"({"a":[2]})"},
+        {"[3]\0left over from a longer text"s, "[3]"},
+        {"// note\0 [4]"s, "[4]"},
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(Json::Parse(text).Dump(), read) << text;
+    for (const std::string& bad : {"\0[1]"s, "[1\0]"s, "\"a\0b\""s}) EXPECT_THROW(Json::Parse(bad), JsonError);
+}
+
+TEST(Json, NumbersComeBackExactlyFromTheirText) {
+    for (const double number : {0.1, 1e300, 5e-324, 2.2250738585072014e-308, 123456789.125, -1.7976931348623157e308,
+                                9007199254740993.0, 1e21, 1.0}) {
+        const Json read = Json::Parse(Json(number).Dump());
+        EXPECT_FALSE(read.IsInteger()) << number;
+        EXPECT_EQ(std::bit_cast<uint64_t>(read.AsDouble()), std::bit_cast<uint64_t>(number)) << number;
+    }
+    for (const std::int64_t integer :
+         {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        EXPECT_EQ(Json::Parse(Json(integer).Dump()).AsInt64(), integer);
+    }
 }
 
 TEST(Json, RefusesMalformedAndBottomlessInput) {

@@ -60,7 +60,7 @@ void Pool::Trim() {
         Stock& stock = _stocks[i];
         std::erase_if(stock.resting, [](const Resting& resting) { return !resting.node; });
         stock.built = out[i] + static_cast<int>(stock.resting.size());
-        // The prewarmed ones wait at the front; the latest returns are given back first.
+        // The latest returns go first; prewarmed ones that were never spawned wait at the front.
         while (stock.built > stock.warmed && !stock.resting.empty()) {
             Destroy(stock.resting.back().node);
             stock.resting.pop_back();
