@@ -77,6 +77,11 @@ set_tests_properties(campaign.no_upgrades PROPERTIES PASS_REGULAR_EXPRESSION "\"
 add_test(NAME bench.swarm_allocations COMMAND playtest bench swarm --seed 1)
 set_tests_properties(bench.swarm_allocations PROPERTIES PASS_REGULAR_EXPRESSION "\"steady_allocations\":(0|null)[,}]")
 
+# The heaviest crowd stays within its budget of draw calls: a sprite of the crowd's effects drawn from another atlas
+# than the light around it, or a merge rule that lets less through, shows here.
+add_test(NAME bench.battle_draw_calls COMMAND playtest bench battle --seed 3 --frames 60)
+set_tests_properties(bench.battle_draw_calls PROPERTIES PASS_REGULAR_EXPRESSION "\"draw_calls\":([0-9]|[1-3][0-9]|40)[,}]")
+
 file(GLOB sample_scripts CONFIGURE_DEPENDS tools/samples/scripts/*.play)
 foreach(script ${sample_scripts})
     get_filename_component(name "${script}" NAME_WE)

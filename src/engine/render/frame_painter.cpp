@@ -149,19 +149,22 @@ private:
     }
     static constexpr std::size_t kLookAhead = 4;
 
+    /// A node keeps the number of its slot even if another pass, with slots of its own, comes to paint it.
+    bool IsSlot(uint32_t number) const { return number != 0 && number <= _slots.size(); }
+
     void PrefetchSlot(const Node& node) const {
-        if (const uint32_t number = node.PaintCache(); number != 0) __builtin_prefetch(&_slots[number - 1]);
+        if (const uint32_t number = node.PaintCache(); IsSlot(number)) __builtin_prefetch(&_slots[number - 1]);
     }
     void PrefetchList(const Node& node) const {
         const uint32_t number = node.PaintCache();
-        if (number == 0) return;
+        if (!IsSlot(number)) return;
         const Slot& slot = _slots[number - 1];
         if (slot.owner == &node && slot.isKept && !slot.entries.empty()) __builtin_prefetch(slot.entries.data());
     }
 
     Slot* SlotOf(const Node& node) {
         const uint32_t number = node.PaintCache();
-        if (number == 0) return nullptr;
+        if (!IsSlot(number)) return nullptr;
         Slot& slot = _slots[number - 1];
         if (slot.owner != &node) return nullptr;
         slot.lastUse = _frame;
