@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 
 #include "engine/assets/sprite_library.h"
 #include "engine/engine.h"
@@ -214,6 +215,70 @@ TEST_F(Render, EveryChangeToTheTreeOrItsRenderersShowsInTheNextFrame) {
             EXPECT_THAT(PaintedMarks(), testing::ElementsAre(1, 2, 3, 4, 6, 5)) << "enabled again";
         }
         DestroyImmediate(tree);
+    }
+}
+
+// Random changes between frames, each frame checked against one painted after every tree was made to change.
+TEST_F(Render, KeptPaintingListsAgreeWithAFreshWalkAfterRandomChanges) {
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    std::vector<Ref<Node>> nodes{Node::Create("Root")};
+    int marks = 0;
+    const auto addNode = [&] {
+        const Ref<Node> node = Node::Create("N", nodes[pick(static_cast<int>(nodes.size()))]);
+        if (pick(3) > 0 && marks < 250) {
+            const Ref<SpriteRenderer> sprite = node->AddComponent<SpriteRenderer>();
+            sprite->sprite = Sprite::Get("Block");
+            sprite->color = Color::FromRgb(static_cast<uint32_t>(++marks) << 16);
+            sprite->sortingOrder = pick(3);
+        }
+        nodes.push_back(node);
+    };
+    for (int i = 0; i < 40; ++i) addNode();
+    const auto everyTreeChanged = [&] {
+        for (const Ref<Node>& node : nodes) {
+            if (!node) continue;
+            node->SetActive(!node->IsActiveSelf());
+            node->SetActive(!node->IsActiveSelf());
+        }
+    };
+    for (int step = 0; step < 3'000; ++step) {
+        std::erase_if(nodes, [](const Ref<Node>& node) { return !node; });
+        if (nodes.size() < 2) addNode();
+        const Ref<Node> node = nodes[1 + pick(static_cast<int>(nodes.size()) - 1)];
+        const Ref<Node> other = nodes[pick(static_cast<int>(nodes.size()))];
+        const Ref<SpriteRenderer> sprite = node->GetComponent<SpriteRenderer>();
+        const Ref<SortingGroup> group = node->GetComponent<SortingGroup>();
+        switch (pick(10)) {
+            case 0:
+            case 1:
+                if (!other->IsChildOf(node) && other != node) node->SetParent(other);
+                break;
+            case 2: node->SetSiblingIndex(pick(4)); break;
+            case 3: node->SetActive(pick(4) != 0); break;
+            case 4:
+                if (sprite) sprite->SetEnabled(pick(4) != 0);
+                break;
+            case 5:
+                if (sprite) sprite->sortingOrder = pick(3);
+                if (group) group->sortingOrder = pick(3);
+                break;
+            case 6:
+                if (group) {
+                    pick(2) ? group->SetEnabled(!group->IsEnabled()) : DestroyImmediate(group);
+                } else {
+                    node->AddComponent<SortingGroup>()->sortingOrder = pick(3);
+                }
+                break;
+            case 7:
+            case 8: addNode(); break;
+            default:
+                if (pick(4) == 0) DestroyImmediate(node);
+                break;
+        }
+        const std::vector<int> kept = PaintedMarks();
+        everyTreeChanged();
+        ASSERT_EQ(kept, PaintedMarks()) << "after step " << step;
     }
 }
 
