@@ -3,4 +3,4 @@
 from campaign import waves
 from tablekit import write
 
-write(waves("ELITE", wave_count=15, toughness=40, toughness_per_stage=34, early_toughness=15))
+write(waves("ELITE", wave_count=15, toughness=40, toughness_per_stage=33, early_toughness=10))
