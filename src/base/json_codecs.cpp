@@ -140,34 +140,33 @@ private:
         SkipSpace();
     }
 
+    bool Sees(char c) const { return _at < _text.size() && _text[_at] == c; }
+
+    /// Steps over `c` when it comes next.
+    bool Take(char c) {
+        if (!Sees(c)) return false;
+        ++_at;
+        return true;
+    }
+
     /// After an item: true for a comma, false for the closing bracket.
     bool NextItem(char closing) {
         SkipSpace();
-        if (_at < _text.size() && _text[_at] == ',') {
-            ++_at;
-            return true;
-        }
-        if (_at < _text.size() && _text[_at] == closing) {
-            ++_at;
-            return false;
-        }
+        if (Take(',')) return true;
+        if (Take(closing)) return false;
         Fail(closing == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
     }
 
     Json ReadObject(std::size_t depth) {
         Enter(depth);
         Json::Object members;
-        if (_at < _text.size() && _text[_at] == '}') {
-            ++_at;
-            return members;
-        }
+        if (Take('}')) return members;
         do {
             SkipSpace();
-            if (_at == _text.size() || _text[_at] != '"') Fail("expected a name in quotes");
+            if (!Sees('"')) Fail("expected a name in quotes");
             std::string name = ReadText();
             SkipSpace();
-            if (_at == _text.size() || _text[_at] != ':') Fail("expected ':'");
-            ++_at;
+            if (!Take(':')) Fail("expected ':'");
             members.emplace_back(std::move(name), ReadValue(depth + 1));
         } while (NextItem('}'));
         return members;
@@ -176,10 +175,7 @@ private:
     Json ReadArray(std::size_t depth) {
         Enter(depth);
         Json::Array items;
-        if (_at < _text.size() && _text[_at] == ']') {
-            ++_at;
-            return items;
-        }
+        if (Take(']')) return items;
         do {
             items.push_back(ReadValue(depth + 1));
         } while (NextItem(']'));
@@ -261,20 +257,18 @@ private:
             while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
             return _at - first;
         };
-        if (_at < _text.size() && _text[_at] == '-') ++_at;
+        Take('-');
         const std::size_t intStart = _at;
         const std::size_t intDigits = digits();
         if (intDigits == 0) Fail("unexpected characters");
         if (intDigits > 1 && _text[intStart] == '0') Fail("a number cannot start with 0");
         bool isInteger = true;
-        if (_at < _text.size() && _text[_at] == '.') {
-            ++_at;
+        if (Take('.')) {
             if (digits() == 0) Fail("a fraction needs digits");
             isInteger = false;
         }
-        if (_at < _text.size() && (_text[_at] == 'e' || _text[_at] == 'E')) {
-            ++_at;
-            if (_at < _text.size() && (_text[_at] == '+' || _text[_at] == '-')) ++_at;
+        if (Take('e') || Take('E')) {
+            if (!Take('+')) Take('-');
             if (digits() == 0) Fail("an exponent needs digits");
             isInteger = false;
         }

@@ -1,5 +1,7 @@
 #include "engine/animation/animated_property.h"
 
+#include <type_traits>
+
 #include "engine/animation/particle_system.h"
 #include "engine/animation/ribbon.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,6 +25,18 @@ float& PartOf(Color& color, uint8_t part) {
 
 bool IsAdded(Channel channel) {
     return channel <= Channel::Rotation;
+}
+
+/// Changes one part of a value that the target keeps whole, through its getter and setter.
+template <class Target, class Value>
+void WritePart(Target& target, Value (Target::*get)() const, void (Target::*set)(Value), uint8_t part, float value) {
+    Value whole = (target.*get)();
+    if constexpr (std::is_same_v<Value, Color>) {
+        PartOf(whole, part) = value;
+    } else {
+        whole[part] = value;
+    }
+    (target.*set)(whole);
 }
 
 }  // namespace
@@ -106,36 +120,21 @@ float AnimatedProperty::Read() const {
 
 void AnimatedProperty::Write(float value) const {
     switch (_place) {
-        case Place::NodePosition: {
-            Node& node = *static_cast<Node*>(_target);
-            Vec2 position = node.LocalPosition();
-            position[_part] = value;
-            node.SetLocalPosition(position);
+        case Place::NodePosition:
+            WritePart(*static_cast<Node*>(_target), &Node::LocalPosition, &Node::SetLocalPosition, _part, value);
             break;
-        }
-        case Place::RectPosition: {
-            RectTransform& rect = *static_cast<RectTransform*>(_target);
-            Vec2 position = rect.AnchoredPosition();
-            position[_part] = value;
-            rect.SetAnchoredPosition(position);
+        case Place::RectPosition:
+            WritePart(*static_cast<RectTransform*>(_target), &RectTransform::AnchoredPosition,
+                      &RectTransform::SetAnchoredPosition, _part, value);
             break;
-        }
         case Place::NodeRotation: static_cast<Node*>(_target)->SetLocalRotation(value); break;
-        case Place::NodeScale: {
-            Node& node = *static_cast<Node*>(_target);
-            Vec2 scale = node.LocalScale();
-            scale[_part] = value;
-            node.SetLocalScale(scale);
+        case Place::NodeScale:
+            WritePart(*static_cast<Node*>(_target), &Node::LocalScale, &Node::SetLocalScale, _part, value);
             break;
-        }
         case Place::ColorField: PartOf(*static_cast<Color*>(_target), _part) = value; break;
-        case Place::GraphicColor: {
-            Graphic& graphic = *static_cast<Graphic*>(_target);
-            Color color = graphic.GetColor();
-            PartOf(color, _part) = value;
-            graphic.SetColor(color);
+        case Place::GraphicColor:
+            WritePart(*static_cast<Graphic*>(_target), &Graphic::GetColor, &Graphic::SetColor, _part, value);
             break;
-        }
         case Place::GroupAlpha: static_cast<CanvasGroup*>(_target)->SetAlpha(value); break;
         case Place::ImageFill: static_cast<Image*>(_target)->SetFillAmount(value); break;
         case Place::NodeActive: static_cast<Node*>(_target)->SetActive(value != 0); break;

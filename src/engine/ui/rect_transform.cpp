@@ -110,7 +110,7 @@ base::Rect RectTransform::WorldRect() {
     return BoundsOf(GetNode()->World(), local);
 }
 
-Vec2 RectTransform::AnchoredPosition() {
+Vec2 RectTransform::AnchoredPosition() const {
     return GetNode()->LocalPosition() - _origin;
 }
 

@@ -39,7 +39,7 @@ public:
     base::Vec2 WorldCenter() { return WorldRect().Center(); }
 
     /// How far it is from where its anchor, or the flow, puts it.
-    base::Vec2 AnchoredPosition();
+    base::Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(base::Vec2 position);
 
     /// Takes it out of the flow.
