@@ -63,7 +63,7 @@ template <class Visit>
 void EnemySpawner::ForEachInCircle(Vec2 position, float radius, Visit visit) {
     engine::Physics::OverlapCircle(position, radius, _layerMask, _hitBuffer);
     for (const Ref<engine::Collider> collider : _hitBuffer) {
-        if (const Ref<IDamageable> target = collider->GetComponent<IDamageable>()) {
+        if (const Ref<IDamageable> target = DamageableOn(*collider)) {
             visit(target->Entity(), base::SqrLength(collider->Position() - position));
         }
     }
