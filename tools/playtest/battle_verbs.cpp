@@ -76,7 +76,7 @@ void KeepCrowd(int count, base::Random& random) {
 base::Json BenchBattle(const Arguments& arguments) {
     constexpr int kCardsToTopRank = 12;
     constexpr int kWarmUpFrames = 300;
-    const double floor = SwarmFloorMilliseconds(arguments.Seed());
+    SwarmFloor floor(arguments.Seed());
 
     Driver driver(arguments.Options());
     driver.SetMeasuresCosts(false);
@@ -89,7 +89,7 @@ base::Json BenchBattle(const Arguments& arguments) {
                                                 static_cast<float>(SpecCall::Option(eOption::GAME_BOOST_SPEED)));
 
     base::Random random(arguments.Seed());
-    std::vector<double> steps, frames, drawCalls;
+    std::vector<double> steps, floors, frames, drawCalls;
     for (int frame = -kWarmUpFrames; frame < std::max(arguments.Int("--frames"), 1); ++frame) {
         size_t batches = 0;
         const double step = Milliseconds([&] {
@@ -97,13 +97,16 @@ base::Json BenchBattle(const Arguments& arguments) {
             driver.Step();
         });
         const double paint = Milliseconds([&] { batches = engine::PaintFrame().Batches().size(); });
+        const double bare = floor.StepMilliseconds();
         if (frame < 0) continue;
         steps.push_back(step);
+        floors.push_back(bare);
         frames.push_back(step + paint);
         drawCalls.push_back(static_cast<double>(batches));
     }
     return base::Json::Object{{"step_ms", Median(steps)},
-                              {"floor_ms", floor},
+                              {"floor_ms", Median(floors)},
+                              {"step_per_floor", Median(steps) / Median(floors)},
                               {"frame_p99_ms", Percentile(frames, 99)},
                               {"draw_calls", static_cast<int>(Median(drawCalls))}};
 }

@@ -154,13 +154,28 @@ const Verb kBenchSwarm{"bench swarm",
 
 }  // namespace
 
-double SwarmFloorMilliseconds(uint64_t seed) {
+namespace {
+
+BareSwarm MakeBareSwarm(uint64_t seed) {
     base::Random random(seed);
     std::vector<Path> targets = MakePaths(kTargets, random);
-    BareSwarm bare(std::move(targets), MakePaths(kSeekers, random));
-    std::vector<double> times(500);
-    for (double& time : times) time = Milliseconds([&] { bare.Step(); });
-    return Median(times);
+    return BareSwarm(std::move(targets), MakePaths(kSeekers, random));
+}
+
+}  // namespace
+
+class SwarmFloor::Loop {
+public:
+    explicit Loop(uint64_t seed) : bare(MakeBareSwarm(seed)) {}
+    BareSwarm bare;
+};
+
+SwarmFloor::SwarmFloor(uint64_t seed) : _loop(std::make_unique<Loop>(seed)) {}
+
+SwarmFloor::~SwarmFloor() = default;
+
+double SwarmFloor::StepMilliseconds() {
+    return Milliseconds([&] { _loop->bare.Step(); });
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,21 @@ inline double Median(std::vector<double> values) {
 /// How many times the heap has been asked for memory since the program began; none under a sanitizer.
 std::optional<int64_t> HeapAllocations();
 
-/// A frame of the swarm bench's bare loop: a yardstick that makes times from different machines comparable.
-double SwarmFloorMilliseconds(uint64_t seed);
+/// The swarm bench's bare loop: a yardstick that makes times from different machines comparable. A bench that
+/// steps it between its own frames measures both at the same speed of the machine, which changes from run to run.
+class SwarmFloor {
+public:
+    explicit SwarmFloor(uint64_t seed);
+    ~SwarmFloor();
+    SwarmFloor(const SwarmFloor&) = delete;
+    SwarmFloor& operator=(const SwarmFloor&) = delete;
+
+    /// Times one frame of the bare loop.
+    double StepMilliseconds();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> _loop;
+};
 
 }  // namespace playtest

@@ -20,6 +20,20 @@ T Pick(const std::vector<T>& choices) {
     return choices.empty() ? T() : choices[Engine::CosmeticRandom().Range(0, static_cast<int>(choices.size()))];
 }
 
+/// As `Affine::From`, with the direction already found.
+base::Affine Placement(Vec2 position, Vec2 axis, Vec2 scale) {
+    return {axis * scale.x, base::Perpendicular(axis) * scale.y, position};
+}
+
+Vec2 AxisOf(float degrees) {
+    return degrees == 0.f ? base::kRight : base::DirectionOf(degrees);
+}
+
+/// A curve that is 1 everywhere, such as the default size over life, which leaves whatever it multiplies as it was.
+bool IsOne(const Curve& curve) {
+    return curve.Keys().size() == 1 && curve.Keys()[0].value == 1;
+}
+
 float ScaleOf(const base::Affine& transform) {
     return std::sqrt(std::abs(base::Cross(transform.xAxis, transform.yAxis)));
 }
@@ -132,6 +146,8 @@ bool ParticleSystem::IsAlive(Reach reach) const {
 
 void ParticleSystem::LateUpdate() {
     constexpr int kPrewarmSteps = 20;
+    // Most systems wait for their next play with nothing to move.
+    if (!_isPlaying && _particles.empty()) return;
     if (_isPlaying && !_lastPosition) {
         _lastPosition = Position();
         for (int step = 0; settings.prewarm && step < kPrewarmSteps; ++step)
@@ -220,6 +236,8 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
     if (count <= 0) return;
     base::Affine space = settings.world ? GetNode()->World() : base::Affine();
     space.origin = settings.world ? worldPoint : GetNode()->WorldToLocal(worldPoint);
+    const float scale = ScaleOf(space);
+    const float turn = base::AngleOf(space.xAxis);
     const float firstSlice = Pick({0, 1});
     for (int i = 0; i < count; ++i) {
         // Each particle of a burst gets its own slice of the spread, so that a few of them never bunch up.
@@ -227,39 +245,49 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
         const Vec2 direction =
             base::DirectionOf(settings.direction + settings.spread * (base::Repeat(slice, 1) - 0.5f));
         const Vec2 inBox{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
-        _particles.push_back({.position = space.Point(direction * Pick(settings.radius) + settings.box * inBox),
-                              .velocity = space.Vector(direction * Pick(settings.speed)),
-                              .age = 0,
-                              .life = Pick(settings.life),
-                              .size = Pick(settings.size) * ScaleOf(space),
-                              .angle = Pick(settings.angle) + base::AngleOf(space.xAxis),
-                              .spin = Pick(settings.spin),
-                              .sprite = Pick(settings.sprites),
-                              .color = Pick(settings.colors)});
+        Particle& particle = _particles.emplace_back();
+        particle.position = space.Point(direction * Pick(settings.radius) + settings.box * inBox);
+        particle.velocity = space.Vector(direction * Pick(settings.speed));
+        particle.age = 0;
+        particle.life = Pick(settings.life);
+        const float size = Pick(settings.size) * scale;
+        particle.angle = Pick(settings.angle) + turn;
+        particle.spin = Pick(settings.spin);
+        particle.sprite = Pick(settings.sprites);
+        particle.color = Pick(settings.colors);
+        const Vec2 pixels = particle.sprite.Size();
+        particle.extent = pixels / std::max(pixels.x, pixels.y) * size;
+        particle.axis = particle.spin == 0 && !settings.stretch ? AxisOf(particle.angle) : Vec2();
     }
 }
 
-base::Affine ParticleSystem::PlacementOf(const Particle& particle, float fraction) const {
-    const Vec2 pixels = particle.sprite.Size();
-    const float growth = settings.sizeOverLife.Evaluate(fraction);
-    Vec2 size = pixels / std::max(pixels.x, pixels.y) * particle.size;
-    if (settings.stretch) size.y += base::Length(particle.velocity) * *settings.stretch;
-    const float angle = settings.stretch ? base::HeadingOf(particle.velocity) : particle.angle;
-    return base::Affine::From(particle.position, angle, size * growth);
+base::Affine ParticleSystem::PlacementOf(const Particle& particle, float growth) const {
+    Vec2 size = particle.extent;
+    if (settings.stretch) {
+        size.y += base::Length(particle.velocity) * *settings.stretch;
+        return base::Affine::From(particle.position, base::HeadingOf(particle.velocity), size * growth);
+    }
+    const Vec2 axis = particle.axis != Vec2() ? particle.axis : AxisOf(particle.angle);
+    return Placement(particle.position, axis, size * growth);
 }
 
 void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
+    if (_particles.empty()) return;
     const base::Affine space = settings.world ? base::Affine() : GetNode()->World();
+    const base::Color tinted = tint * color;
+    const bool grows = !IsOne(settings.sizeOverLife);
+    const base::Rect whole = base::Rect::Around({}, {1, 1});
+    const base::Rect core = base::Rect::Around({}, Vec2(settings.core));
     for (const Particle& particle : _particles) {
         if (!particle.sprite) continue;
         const float fraction = particle.age / particle.life;
-        base::Color shade = tint * color * particle.color * settings.colorOverLife.Evaluate(fraction);
+        base::Color shade = tinted * particle.color * settings.colorOverLife.Evaluate(fraction);
         shade.a *= settings.alphaOverLife.Evaluate(fraction);
-        const base::Affine placement = space * PlacementOf(particle, fraction);
-        list.AddSprite(particle.sprite, placement, base::Rect::Around({}, {1, 1}), Tint(shade, settings.additive));
+        const base::Affine placement =
+            space * PlacementOf(particle, grows ? settings.sizeOverLife.Evaluate(fraction) : 1.f);
+        list.AddSprite(particle.sprite, placement, whole, Tint(shade, settings.additive));
         if (settings.core <= 0) continue;
-        list.AddSprite(particle.sprite, placement, base::Rect::Around({}, Vec2(settings.core)),
-                       Tint(tint.WithAlpha(shade.a), settings.additive));
+        list.AddSprite(particle.sprite, placement, core, Tint(tint.WithAlpha(shade.a), settings.additive));
     }
 }
 

@@ -107,9 +107,13 @@ private:
         base::Vec2 velocity;
         float age;
         float life;
-        float size;
+        /// The sprite's sides at the particle's size, before it grows over its life.
+        base::Vec2 extent;
         float angle;
         float spin;
+        /// Which way the sprite points, found once for one that neither spins nor stretches, as its angle never changes
+        /// then. Zero, which is no direction, for the others.
+        base::Vec2 axis;
         Sprite sprite;
         base::Color color;
     };
@@ -122,7 +126,7 @@ private:
     void EmitOverTime(float deltaTime);
     void EmitOverDistance();
     void EmitBurstsUpTo(float time);
-    base::Affine PlacementOf(const Particle& particle, float fraction) const;
+    base::Affine PlacementOf(const Particle& particle, float growth) const;
 
     std::vector<Particle> _particles;
     bool _isPlaying = false;

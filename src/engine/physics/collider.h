@@ -25,12 +25,32 @@ public:
     /// A point inside is its own closest point.
     base::Vec2 ClosestPoint(base::Vec2 point) const { return WorldShape().ClosestPoint(point); }
 
+    /// A component on the collider's node may name itself as what the collider stands for, as a T, so that queries
+    /// which find the collider read it here instead of searching the node's components. It is the owner's to say so
+    /// only where that search would find it too. Asked as any other class, or once the owner has ended, it is none.
+    template <class T>
+        requires std::derived_from<T, Component>
+    void SetOwner(Ref<T> owner) {
+        _owner = owner;
+        _ownerClass = &kClassKey<T>;
+    }
+    template <class T>
+        requires std::derived_from<T, Component>
+    Ref<T> Owner() const {
+        if (_ownerClass != &kClassKey<T>) return {};
+        return static_cast<T*>(_owner.Get());
+    }
+
 private:
     friend class PhysicsWorld;
     static constexpr int kNoBody = -1;
+    template <class T>
+    static constexpr char kClassKey = 0;
 
     base::Vec2 _offset;
     int _body = kNoBody;
+    Ref<Component> _owner;
+    const char* _ownerClass = nullptr;
 };
 
 /// Stays a circle: the larger of the node's two scales counts.

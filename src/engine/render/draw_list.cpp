@@ -57,6 +57,7 @@ void DrawList::Clear() {
     }
     _open.clear();
     _current = nullptr;
+    _lastHasClip = false;
     _isSealed = false;
 }
 
@@ -71,25 +72,33 @@ void DrawList::PushClip(const Rect& area) {
     PixelRect clip{left, top, round(std::max(a.x, b.x)) - left, round(std::max(a.y, b.y)) - top};
     if (area.Width() <= 0 || area.Height() <= 0) clip = {};
     _clips.push_back(_clips.empty() ? clip : Intersection(clip, _clips.back()));
+    NoteClipChange();
 }
 
 void DrawList::PopClip() {
     _clips.pop_back();
+    NoteClipChange();
 }
 
-void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
-    // The shape of nearly everything painted, so it skips the general path's buffer and loops.
+// The shape of nearly everything painted, so it skips the general path's buffer and loops, and the calls that add a
+// quad share it inlined.
+[[gnu::always_inline]] inline void DrawList::PutQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
     std::array<Vertex, 4> mapped;
     for (int i = 0; i < 4; ++i) mapped[i] = Mapped(corners[i]);
     const base::Rect bounds{
         glm::min(glm::min(mapped[0].position, mapped[1].position), glm::min(mapped[2].position, mapped[3].position)),
         glm::max(glm::max(mapped[0].position, mapped[1].position), glm::max(mapped[2].position, mapped[3].position))};
     const bool isLight = (corners[0].color.a | corners[1].color.a | corners[2].color.a | corners[3].color.a) == 0;
-    Storage& storage = StorageFor(texture, bounds, isLight);
+    Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
+                                                                       : StorageFor(texture, bounds, isLight);
     const int first = static_cast<int>(storage.vertices.Size());
     std::copy(mapped.begin(), mapped.end(), storage.vertices.Extend(4));
     int* indices = storage.indices.Extend(6);
     for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+}
+
+void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    PutQuad(texture, corners);
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -112,7 +121,7 @@ void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices
 
 void DrawList::AddRect(const Texture* texture, const Affine& transform, const Rect& area, const UvRect& uv,
                        Pixel color) {
-    AddQuad(texture, {Vertex{transform.Point(area.min), {uv.topLeft.x, uv.bottomRight.y}, color},
+    PutQuad(texture, {Vertex{transform.Point(area.min), {uv.topLeft.x, uv.bottomRight.y}, color},
                       Vertex{transform.Point({area.max.x, area.min.y}), uv.bottomRight, color},
                       Vertex{transform.Point(area.max), {uv.bottomRight.x, uv.topLeft.y}, color},
                       Vertex{transform.Point({area.min.x, area.max.y}), uv.topLeft, color}});
@@ -164,22 +173,31 @@ int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertic
     return static_cast<int>(first);
 }
 
-DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight) {
-    const std::optional<PixelRect> clip = _clips.empty() ? std::nullopt : std::optional(_clips.back());
-    // Most pieces go on with the batch of the piece before them.
-    const bool goesOn = !_open.empty() && _open.back().texture == texture && _open.back().clip == clip;
-    const std::optional<int> joined =
-        goesOn ? static_cast<int>(_open.size()) - 1 : BatchToJoin(texture, clip, bounds, isLight);
-    const int batch = joined.value_or(static_cast<int>(_open.size()));
-    if (!joined) {
-        _open.push_back({.texture = texture, .clip = clip});
-        if (_storage.size() < _open.size()) _storage.emplace_back();
-    }
-    OpenBatch& open = _open[batch];
+[[gnu::always_inline]] inline DrawList::Storage& DrawList::StorageOfLast(const base::Rect& bounds, bool isLight) {
+    OpenBatch& open = _open.back();
     open.all.Cover(bounds);
     if (!isLight) open.solid.Cover(bounds);
     _isSealed = false;
-    _current = &_storage[batch];
+    _current = &_storage[_open.size() - 1];
+    return *_current;
+}
+
+DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight) {
+    // Most pieces go on with the batch of the piece before them.
+    if (_lastHasClip && _open.back().texture == texture) return StorageOfLast(bounds, isLight);
+    const std::optional<PixelRect> clip = CurrentClip();
+    const std::optional<int> joined = BatchToJoin(texture, clip, bounds, isLight);
+    if (!joined) {
+        _open.push_back({.texture = texture, .clip = clip});
+        if (_storage.size() < _open.size()) _storage.emplace_back();
+        _lastHasClip = true;
+        return StorageOfLast(bounds, isLight);
+    }
+    OpenBatch& open = _open[*joined];
+    open.all.Cover(bounds);
+    if (!isLight) open.solid.Cover(bounds);
+    _isSealed = false;
+    _current = &_storage[*joined];
     return *_current;
 }
 
@@ -198,21 +216,13 @@ bool DrawList::Areas::Overlaps(const base::Rect& rect) const {
     return overlaps;
 }
 
-void DrawList::Areas::Cover(const base::Rect& rect) {
+void DrawList::Areas::CoverElsewhere(const base::Rect& rect) {
     const auto join = [](const base::Rect& a, const base::Rect& b) {
         return base::Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
     };
     const auto size = [](const base::Rect& a) { return a.Width() * a.Height(); };
-    // Most pieces of a crowd fall inside an area that they have already grown, often the one that the piece before
-    // them fell in.
-    // The tests go without branches, as their outcome is hard to foretell.
-    const auto holds = [&](const base::Rect& area) {
-        return (area.min.x <= rect.min.x) & (area.min.y <= rect.min.y) & (area.max.x >= rect.max.x) &
-               (area.max.y >= rect.max.y);
-    };
-    if (count > 0 && holds(rects[last])) return;
     int holder = -1;
-    for (int i = 0; i < count; ++i) holder = holds(rects[i]) ? i : holder;
+    for (int i = 0; i < count; ++i) holder = Holds(rects[i], rect) ? i : holder;
     if (holder >= 0) {
         last = holder;
         return;

@@ -100,8 +100,19 @@ private:
         int last = 0;
 
         bool Overlaps(const base::Rect& rect) const;
-        /// Takes `rect` in as an area of its own, or into the area that grows the least.
-        void Cover(const base::Rect& rect);
+        /// Takes `rect` in as an area of its own, or into the area that grows the least. Most pieces of a crowd fall
+        /// inside an area that they have already grown, often the one that the piece before them fell in, which is
+        /// tried here before any call.
+        void Cover(const base::Rect& rect) {
+            if (count == 0 || !Holds(rects[last], rect)) CoverElsewhere(rect);
+        }
+
+        /// The test goes without branches, as its outcome is hard to foretell.
+        static bool Holds(const base::Rect& area, const base::Rect& rect) {
+            return (area.min.x <= rect.min.x) & (area.min.y <= rect.min.y) & (area.max.x >= rect.max.x) &
+                   (area.max.y >= rect.max.y);
+        }
+        void CoverElsewhere(const base::Rect& rect);
     };
 
     /// A draw call while the list is being filled. Its vertices and indices are kept apart from those of the other
@@ -121,7 +132,8 @@ private:
     public:
         /// Room at the end for `count` more values, which the caller sets.
         T* Extend(std::size_t count) {
-            if (_size + count > _capacity) Grow(_size + count);
+            if (_size + count > _capacity) [[unlikely]]
+                Grow(_size + count);
             T* room = _values.get() + _size;
             _size += count;
             return room;
@@ -131,7 +143,7 @@ private:
         const T* Data() const { return _values.get(); }
 
     private:
-        void Grow(std::size_t least) {
+        [[gnu::noinline]] void Grow(std::size_t least) {
             _capacity = std::max({least, 2 * _capacity, std::size_t{64}});
             std::unique_ptr<T[]> bigger = std::make_unique<T[]>(_capacity);
             std::copy_n(_values.get(), _size, bigger.get());
@@ -161,6 +173,15 @@ private:
     /// The batch that geometry within `bounds` joins, which becomes the current one: an earlier one where that leaves
     /// the picture as it is, or else a new one.
     Storage& StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight);
+    /// Where a piece goes on with the last batch, which is most of them, it skips the look back.
+    Storage& StorageOfLast(const base::Rect& bounds, bool isLight);
+    /// The clip in force, and whether the last batch was made under it.
+    std::optional<PixelRect> CurrentClip() const {
+        return _clips.empty() ? std::nullopt : std::optional(_clips.back());
+    }
+    void NoteClipChange() { _lastHasClip = !_open.empty() && _open.back().clip == CurrentClip(); }
+    /// Maps a quad to pixels and adds it.
+    void PutQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
     /// In window pixels, with texture coordinates that SDL takes: it refuses a whole batch for one coordinate that
     /// rounding has pushed off the texture.
     Vertex Mapped(const Vertex& vertex) const {
@@ -180,6 +201,8 @@ private:
     /// As many as there have ever been batches; those past `_open.size()` are empty.
     std::vector<Storage> _storage;
     Storage* _current = nullptr;
+    /// The last batch has the clip in force, so a piece of its texture goes on with it.
+    bool _lastHasClip = false;
     /// The vertices of the piece being added, in window pixels. It only grows.
     std::vector<Vertex> _mapped;
 

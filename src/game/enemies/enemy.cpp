@@ -83,6 +83,8 @@ void Enemy::Awake() {
     _originalScale = GetNode()->LocalScale();
     _unitAnimModule = GetComponentInChildren<UnitAnimModule>();
     if (!_collider) _collider = GetComponent<engine::Collider>();
+    // Target searches then need not look through the node's components for the enemy.
+    if (_collider && _collider->GetComponent<IDamageable>() == this) _collider->SetOwner<Enemy>(this);
     if (!_visualRoot) _visualRoot = GetNode();
     _tint->AssignRenderers(*GetNode(), UseSkeletalModel());
     BindVisualRoot();

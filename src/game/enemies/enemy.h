@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/async/event.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/enemies/damageable.h"
 
@@ -436,5 +437,20 @@ private:
     bool _attackCooldownInitialized = false;
     bool _pendingDomeAttack = false;
 };
+
+/// What a hit on the collider reaches: as the collider's node's IDamageable, read from the collider where the enemy has
+/// named itself there (it does when it wakes), else searched for.
+inline Ref<IDamageable> DamageableOn(const engine::Collider& collider) {
+    if (const Ref<Enemy> owner = collider.Owner<Enemy>()) return owner;
+    return collider.GetComponent<IDamageable>();
+}
+
+/// The T on the collider's node or the nearest above it, as GetComponentInParent<T> finds it, read from the collider
+/// where an enemy has named itself there. T is IDamageable or Enemy.
+template <class T>
+Ref<T> OwnerInParent(const engine::Collider& collider) {
+    if (const Ref<Enemy> owner = collider.Owner<Enemy>()) return owner;
+    return collider.GetComponentInParent<T>();
+}
 
 }  // namespace game

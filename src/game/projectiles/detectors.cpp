@@ -33,7 +33,7 @@ void IDetector::Detect(std::vector<Ref<T>>& buffer, float scale, bool ignoreStea
     buffer.clear();
     FindColliders(_hitBuffer, scale);
     for (const auto& collider : _hitBuffer) {
-        const Ref<T> found = collider->GetComponentInParent<T>();
+        const Ref<T> found = OwnerInParent<T>(*collider);
         if (!found || !IsDetectable(*found, ignoreStealthFilter)) continue;
         if (std::find(buffer.begin(), buffer.end(), found) == buffer.end()) buffer.push_back(found);
     }

@@ -79,6 +79,30 @@ TEST_F(EffectsTest, OnlyLocalParticlesMoveWithTheirNodeAndBothTakeItsScale) {
     }
 }
 
+TEST_F(EffectsTest, AParticleFacesItsAngleWhileItSpinsAndItsFlightWhenStretched) {
+    // A bar twice as wide as it is high, emitted at 90 degrees flying right, and looked at a second later.
+    const SpriteData bar{.size = {16, 8}};
+    const auto system = Make<ParticleSystem>(
+        R"(<Particles name="Subject" size="1" angle="90" life="5" speed="1" direction="0" spread="0"
+                      alphaOverLife="1"/>)");
+    system->settings.sprites = {Sprite(bar)};
+    const struct {
+        float spin;
+        std::optional<float> stretch;
+        Vec2 drawnSize;
+    } cases[] = {{0, {}, {0.5f, 1}}, {90, {}, {1, 0.5f}}, {0, 0.f, {0.5f, 1}}, {90, 0.f, {0.5f, 1}}};
+    for (const auto& [spin, stretch, drawnSize] : cases) {
+        system->settings.spin = Interval{spin};
+        system->settings.stretch = stretch;
+        system->Clear();
+        system->Emit(1);
+        engine.StepSeconds(1);
+        const Vec2 size = Drawn(*system).Size();
+        EXPECT_NEAR(size.x, drawnSize.x, 1e-4f) << spin << " " << stretch.has_value();
+        EXPECT_NEAR(size.y, drawnSize.y, 1e-4f) << spin << " " << stretch.has_value();
+    }
+}
+
 TEST_F(EffectsTest, ATiledLineIsCutWhereItsSpriteEnds) {
     const auto line = Make<LineRenderer>(R"(<Line name="Subject" pos="0 3" points="0 0 2.5 0" width="1" tile="1"/>)");
     EXPECT_EQ(Drawn(*line), (base::Rect{{0, 2.5f}, {2.5f, 3.5f}}));

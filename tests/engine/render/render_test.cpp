@@ -424,6 +424,31 @@ TEST(DrawList, NestedClipsIntersectAndSplitBatches) {
     EXPECT_EQ(list.Batches()[2].clip, std::nullopt);
 }
 
+TEST(DrawList, APieceGoesOnWithTheLastCallOnlyUnderItsClip) {
+    DrawList list;
+    const Rect area{{0, 0}, {10, 10}};
+    const auto addQuad = [&](float left) { list.AddRect(nullptr, {}, {{left, 0}, {left + 1, 1}}, {}, kWhite); };
+    addQuad(0);
+    list.PushClip(area);
+    addQuad(0);
+    addQuad(2);
+    list.PopClip();
+    addQuad(0);
+    // The last call is not clipped, so this one looks back for the clipped call, which nothing since overlaps.
+    list.PushClip(area);
+    addQuad(5);
+
+    std::vector<std::pair<bool, std::size_t>> batches;
+    for (const DrawList::Batch& batch : list.Batches()) batches.emplace_back(batch.clip.has_value(), batch.vertexCount);
+    EXPECT_EQ(batches, (std::vector<std::pair<bool, std::size_t>>{{false, 4}, {true, 12}, {false, 4}}));
+
+    list.Clear();
+    list.PushClip(area);
+    addQuad(0);
+    addQuad(2);
+    EXPECT_EQ(list.Batches().size(), 1u);
+}
+
 TEST(DrawList, GeometryJoinsAnEarlierCallOfItsTextureOnlyWhereNothingSinceOverlapsIt) {
     // Two atlases, painted A, B, A: the second A may move under B when the two do not overlap, or when both are light,
     // which only adds to what lies below.

@@ -158,6 +158,36 @@ TEST_F(EnemyTest, AZigzagStaysOnTheScreen) {
     EXPECT_NEAR(right + enemy->ColliderRadius(), Battlefield::RightEdge(), 0.06);
 }
 
+TEST_F(EnemyTest, TargetSearchesFollowAnEnemyThatMovesLosesItsColliderDiesAndComesBack) {
+    EnemySpawner& spawner = *Battle()->EnemySpawner();
+    const auto nearest = [&](Vec2 at) { return spawner.FindEnemy(at, 0.3f, {}, true, false); };
+    const auto within = [](Vec2 at) { return Battlefield::EnemiesWithin(at, 0.3f, true); };
+    const Ref<Enemy> beetle = Spawn(kBeetle, {-1, 3});
+    const Ref<Enemy> other = Spawn(kBeetle, {2.2f, 4});
+    EXPECT_EQ(nearest({-1, 3}), beetle);
+
+    // Moved inside the frame, with no step for the colliders in between.
+    beetle->SetPosition({1, 2});
+    EXPECT_EQ(nearest({-1, 3}), nullptr);
+    EXPECT_EQ(within({1, 2}), EnemyList{beetle});
+
+    beetle->GetCollider()->SetEnabled(false);
+    EXPECT_EQ(nearest({1, 2}), nullptr);
+    EXPECT_TRUE(within({1, 2}).empty());
+    beetle->GetCollider()->SetEnabled(true);
+    EXPECT_EQ(nearest({1, 2}), beetle);
+
+    Kill(beetle);
+    EXPECT_EQ(nearest({1, 2}), nullptr);
+    Run(1);
+    const Ref<Enemy> next = Spawn(kBeetle, {-2, 4});
+    ASSERT_EQ(next, beetle) << "the pool hands out the same enemy again";
+    EXPECT_EQ(nearest({1, 2}), nullptr);
+    EXPECT_EQ(nearest({-2, 4}), next);
+    EXPECT_EQ(within({-2, 4}), EnemyList{next});
+    EXPECT_EQ(nearest(other->Position()), other);
+}
+
 class ShieldDungeonBuffTest : public EnemyTest {
 protected:
     Ref<Enemy> SpawnWith(TShieldDungeonBuff buff, Vec2 position = {0, 4}, bool applyHpDirect = true) {

@@ -22,6 +22,11 @@ public:
     /// Unlike the readings, this does not look at the parents.
     bool Contains(eStat type) const { return _model->Contains(type); }
     void GetModifiers(eStat type, std::vector<StatModifier>& result) const { _model->CollectModifiers(type, result); }
+    /// The same modifiers in the same order, for a caller that only reads them.
+    template <class Visit>
+    void ForEachModifier(eStat type, Visit&& visit) const {
+        _model->ForEachModifier(type, visit);
+    }
 
     void AddStat(eStat type, double value, double valueSub, std::string_view key,
                  eStatLayer layer = eStatLayer::DEFAULT) {

@@ -1,27 +1,20 @@
 #include "game/battle/stats/stat_model.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace game {
 
-StatModel::StatModel(Parents parents) : _parents(std::move(parents)) {}
+StatModel::StatModel(Parents parents) : _parents(std::move(parents)) {
+    for (const auto& parent : _parents) {
+        _ancestorChanges.push_back(&parent->_changes);
+        _ancestorChanges.insert(_ancestorChanges.end(), parent->_ancestorChanges.begin(),
+                                parent->_ancestorChanges.end());
+    }
+}
 
 StatModel::~StatModel() {
     LeaveParents();
-}
-
-double StatModel::Value(eStat type) const {
-    return Total(type, &Stat::Value);
-}
-
-double StatModel::Rate(eStat type) const {
-    return Total(type, &Stat::ValueRate);
-}
-
-double StatModel::ValueSub(eStat type) const {
-    return Total(type, &Stat::ValueSub);
-}
-
-double StatModel::RateSub(eStat type) const {
-    return Total(type, &Stat::ValueRateSub);
 }
 
 double StatModel::GetDicValue(eStat type) const {
@@ -40,16 +33,15 @@ double StatModel::GetDicValueRateSub(eStat type) const {
     return Own(type, &Stat::ValueRateSub);
 }
 
-bool StatModel::Contains(eStat type) const {
-    return DicStat.contains(type);
-}
-
 void StatModel::Add(eStat type, double val, double valSub, std::string_view key, eStatLayer layer) {
     if (type != eStat::NONE && val != 0) Add(type, StatModifier(key, val, valSub, layer));
 }
 
 void StatModel::Add(eStat type, const StatModifier& mod) {
-    if (type != eStat::NONE) GetOrCreate(type)->AddModifier(mod);
+    if (type == eStat::NONE) return;
+    const std::shared_ptr<Stat> stat = GetOrCreate(type);
+    Touch();
+    stat->AddModifier(mod);
 }
 
 void StatModel::Add(const base::OrderedMap<eStat, StatModifier>& dic) {
@@ -58,23 +50,37 @@ void StatModel::Add(const base::OrderedMap<eStat, StatModifier>& dic) {
 
 bool StatModel::Remove(std::string_view key) {
     bool removed = false;
-    for (const auto& stat : Snapshot()) removed |= stat->RemoveAllModifiersFromSource(key);
+    for (const auto& stat : Snapshot()) {
+        Touch();
+        removed |= stat->RemoveAllModifiersFromSource(key);
+    }
+    Touch();
     std::erase_if(DicStat, [](const auto& entry) { return !entry.second->HasModifiers(); });
     return removed;
 }
 
 bool StatModel::Remove(const StatModifier& modifier) {
     bool removed = false;
-    for (const auto& stat : Snapshot()) removed |= stat->RemoveModifier(modifier);
+    for (const auto& stat : Snapshot()) {
+        Touch();
+        removed |= stat->RemoveModifier(modifier);
+    }
     return removed;
 }
 
 void StatModel::RemoveAll() {
-    for (const auto& stat : Snapshot()) stat->RemoveAllModifiers();
+    for (const auto& stat : Snapshot()) {
+        Touch();
+        stat->RemoveAllModifiers();
+    }
 }
 
 void StatModel::Dispose() {
-    for (const auto& stat : Snapshot()) stat->Clear();
+    for (const auto& stat : Snapshot()) {
+        Touch();
+        stat->Clear();
+    }
+    Touch();
     DicStat.clear();
     LeaveParents();
 }
@@ -92,15 +98,76 @@ double StatModel::Own(eStat type, Reading reading) const {
     return found == DicStat.end() ? 0 : (*found->second.*reading)();
 }
 
-double StatModel::Total(eStat type, Reading reading) const {
-    double sum = Own(type, reading);
-    for (const auto& parent : _parents) sum += parent->Total(type, reading);
-    return sum;
+const StatModel::Totals& StatModel::CachedSlowly(eStat type) const {
+    static const Totals kNone;
+    // Nothing is ever stored under NONE.
+    if (type == eStat::NONE) return kNone;
+    if (_cache.empty()) GrowCache();
+
+    const uint64_t stamp = Stamp();
+    const size_t mask = _cache.size() - 1;
+    for (size_t slot = SlotOf(type, mask);; slot = (slot + 1) & mask) {
+        Totals& totals = _cache[slot];
+        if (totals.type == type) {
+            if (totals.stamp != stamp) Fill(totals, stamp);
+            return totals;
+        }
+        if (totals.type != eStat::NONE) continue;
+        if (2 * (_cached + 1) > _cache.size()) {
+            GrowCache();
+            return CachedSlowly(type);
+        }
+        ++_cached;
+        totals.type = type;
+        Fill(totals, stamp);
+        return totals;
+    }
+}
+
+// Each level is added in turn onto the own number, as the readings have always been summed.
+void StatModel::Fill(Totals& totals, uint64_t stamp) const {
+    const eStat type = totals.type;
+    const auto found = DicStat.find(type);
+    totals.contains = found != DicStat.end();
+    if (totals.contains) {
+        const Stat& own = *found->second;
+        totals.value = own.Value();
+        totals.rate = own.ValueRate();
+        totals.valueSub = own.ValueSub();
+        totals.rateSub = own.ValueRateSub();
+    } else {
+        totals.value = totals.rate = totals.valueSub = totals.rateSub = 0;
+    }
+    for (const auto& parent : _parents) {
+        const Totals& above = parent->Cached(type);
+        totals.value += above.value;
+        totals.rate += above.rate;
+        totals.valueSub += above.valueSub;
+        totals.rateSub += above.rateSub;
+    }
+    totals.stamp = stamp;
+}
+
+void StatModel::GrowCache() const {
+    std::vector<Totals> old = std::exchange(_cache, std::vector<Totals>(std::max<size_t>(64, _cache.size() * 2)));
+    _cached = 0;
+    // Stale stamps are kept: those totals are summed again when next read.
+    const size_t mask = _cache.size() - 1;
+    for (const Totals& totals : old) {
+        if (totals.type == eStat::NONE) continue;
+        size_t slot = SlotOf(totals.type, mask);
+        while (_cache[slot].type != eStat::NONE) slot = (slot + 1) & mask;
+        _cache[slot] = totals;
+        ++_cached;
+    }
 }
 
 std::shared_ptr<Stat> StatModel::GetOrCreate(eStat type) {
     std::shared_ptr<Stat>& stat = DicStat[type];
-    if (!stat) stat = std::make_shared<Stat>(type);
+    if (!stat) {
+        Touch();
+        stat = std::make_shared<Stat>(type);
+    }
     return stat;
 }
 

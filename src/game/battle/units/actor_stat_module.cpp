@@ -176,11 +176,9 @@ double ActorStatModule::GetZoneDmgMultiplier(float distance) {
     double percent = 0;
     // Each modifier brings its own boundary, as its sub value.
     const auto addModifiers = [&](eStat stat, auto isInZone) {
-        _zoneModifierBuffer.clear();
-        Controller.GetModifiers(stat, _zoneModifierBuffer);
-        for (const StatModifier& modifier : _zoneModifierBuffer) {
+        Controller.ForEachModifier(stat, [&](const StatModifier& modifier) {
             if (isInZone(modifier.ValueSub())) percent += modifier.Value();
-        }
+        });
     };
     const auto isWithin = [distance](double boundary) { return boundary > 0 && distance <= boundary; };
     const auto isBeyond = [distance](double boundary) { return boundary > 0 && distance >= boundary; };

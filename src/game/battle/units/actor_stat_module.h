@@ -74,7 +74,6 @@ private:
     double GetAttackTypeFactor(eAttackType type) const;
 
     Ref<Character> _character;
-    std::vector<StatModifier> _zoneModifierBuffer;
 };
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,64 @@ TEST(StatController, AChildHearsItsParentUntilItIsClearedOrGone) {
         parent.AddStat(ATK, 1, 0, "CHIP");
         EXPECT_EQ(changes.count, 0);
     }
+}
+
+// Totals are kept between reads; each change below, at any level, must show in the very next one, summed level by
+// level in the same order as ever.
+TEST(StatController, ReadsFollowEveryChangeAtAnyLevel) {
+    StatController player, battle, unit;
+    battle.Init({player.StatModel()});
+    unit.Init({battle.StatModel()});
+    const StatModifier card("card", 0.7, 3, eStatLayer::BUFF);
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"player adds", [&] { player.AddStat(CRI_RATE, 0.1, 1, "BASE"); }},
+        {"battle adds", [&] { battle.AddStat(CRI_RATE, 0.2, 0, "card"); }},
+        {"unit adds", [&] { unit.AddStat(CRI_RATE, 12.345, 0, "tower"); }},
+        {"unit adds a buff", [&] { unit.StatModel()->Add(CRI_RATE, card); }},
+        {"battle adds another stat", [&] { battle.AddStat(ATK, 5, 0, "card"); }},
+        {"player takes its own back", [&] { player.RemoveStat("BASE"); }},
+        {"the buff ends", [&] { unit.StatModel()->Remove(card); }},
+        {"battle is emptied", [&] { battle.StatModel()->RemoveAll(); }},
+        {"battle adds again", [&] { battle.AddStat(CRI_RATE, 0.3, 0, "card"); }},
+        {"unit is cleared for reuse", [&] { unit.Clear(); }},
+        {"unit starts over", [&] { unit.AddStat(CRI_RATE, 1, 0, "tower"); }},
+    };
+    const auto levels = [&](eStat stat, auto own) {
+        return ((*unit.StatModel()).*own)(stat) +
+               (((*battle.StatModel()).*own)(stat) + ((*player.StatModel()).*own)(stat));
+    };
+    for (const auto& [change, apply] : changes) {
+        for (const eStat stat : {CRI_RATE, ATK}) (void)(unit.Value(stat) + unit.Rate(stat) + unit.Contains(stat));
+        apply();
+        for (const eStat stat : {CRI_RATE, ATK}) {
+            EXPECT_EQ(unit.Value(stat), levels(stat, &StatModel::GetDicValue)) << change;
+            EXPECT_EQ(unit.Rate(stat), levels(stat, &StatModel::GetDicValueRate)) << change;
+            EXPECT_EQ(unit.ValueSub(stat), levels(stat, &StatModel::GetDicValueSub)) << change;
+            EXPECT_EQ(unit.RateSub(stat), levels(stat, &StatModel::GetDicValueRateSub)) << change;
+            EXPECT_EQ(battle.Value(stat),
+                      battle.StatModel()->GetDicValue(stat) + player.StatModel()->GetDicValue(stat));
+        }
+    }
+    EXPECT_EQ(unit.Value(CRI_RATE), 1.3);
+    EXPECT_TRUE(battle.Contains(ATK)) << "an emptied stat stays until its source takes it back";
+    EXPECT_FALSE(unit.Contains(ATK));
+}
+
+// Taking a source back changes its stats one after another, and the listener of each reads in between.
+TEST(StatController, AListenerReadsTheChangeThatCallsIt) {
+    StatController stats;
+    stats.AddStat(ATK, 1, 0, "card");
+    stats.AddStat(HP, 2, 0, "card");
+    std::vector<double> heard;
+    for (const eStat stat : {ATK, HP}) {
+        stats.AddListener(stat, &stats, [&, stat] {
+            heard.push_back(stats.Value(ATK) + stats.Value(HP));
+            heard.push_back(stats.Value(stat));
+        });
+    }
+    stats.RemoveStat("card");
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_THAT(heard, testing::AnyOf(testing::ElementsAre(2, 0, 0, 0), testing::ElementsAre(1, 0, 0, 0)));
 }
 
 TEST(StatController, AListenerMayRemoveTheStatThatCallsIt) {
