@@ -19,21 +19,17 @@ float Turn(float cycles) {
     return cycles - std::floor(cycles);
 }
 
-template <int Lane>
-float Wander(float cycles) {
-    return 2 * Noise(cycles, Lane + 0.5f) - 1;
-}
-
 struct Kind {
     std::string_view attribute;
     Channel channel;
-    Ambient::Wave wave;
+    Ambient::Wave wave;  ///< None: it wanders along the line of noise at `lane`.
+    float lane = 0;
 };
 
 constexpr Kind kKinds[] = {
-    {"bob", Channel::Y, Swing},        {"sway", Channel::X, Swing},       {"drift", Channel::X, Wander<0>},
-    {"drift", Channel::Y, Wander<7>},  {"spin", Channel::Rotation, Turn}, {"flap", Channel::Rotation, Swing},
-    {"pulse", Channel::ScaleX, Swing}, {"pulse", Channel::ScaleY, Swing}, {"twinkle", Channel::Alpha, Dip},
+    {"bob", Channel::Y, Swing},           {"sway", Channel::X, Swing},       {"drift", Channel::X, nullptr, 0.5f},
+    {"drift", Channel::Y, nullptr, 7.5f}, {"spin", Channel::Rotation, Turn}, {"flap", Channel::Rotation, Swing},
+    {"pulse", Channel::ScaleX, Swing},    {"pulse", Channel::ScaleY, Swing}, {"twinkle", Channel::Alpha, Dip},
 };
 
 }  // namespace
@@ -53,7 +49,8 @@ void Ambient::Bind(Binder& binder) {
         binder.WhenBuilt([this, &element, &kind, setting = *setting] {
             const AnimatedProperty property(*GetNode(), kind.channel);
             if (!property.IsValid()) element.Fail("nothing is drawn here that could twinkle");
-            _motions.push_back({property, kind.wave, AnimatedProperty::Neutral(kind.channel), setting.x, setting.y});
+            _motions.push_back({property, kind.wave, AnimatedProperty::Neutral(kind.channel), setting.x, setting.y,
+                                NoiseLine(kind.lane)});
         });
     }
 }
@@ -66,8 +63,9 @@ void Ambient::Start() {
 void Ambient::Update() {
     _time += Time::DeltaTime(_isUnscaled ? Clock::Unscaled : Clock::Scaled);
     for (Motion& motion : _motions) {
-        motion.property.Set(motion.neutral +
-                            motion.amount * motion.wave(static_cast<float>(*_phase + _time / motion.period)));
+        const auto cycles = static_cast<float>(*_phase + _time / motion.period);
+        const float share = motion.wave ? motion.wave(cycles) : 2 * motion.noise.At(cycles) - 1;
+        motion.property.Set(motion.neutral + motion.amount * share);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/animated_property.h"
+#include "engine/animation/ease.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -21,10 +22,11 @@ public:
 private:
     struct Motion {
         AnimatedProperty property;
-        Wave wave;
+        Wave wave;  ///< None for one that wanders along `noise`.
         float neutral;
         float amount;
         float period;
+        NoiseLine noise;
     };
 
     std::vector<Motion> _motions;

@@ -78,7 +78,12 @@ void ReadTracks(ClipSet& set, Clip& clip, const Element& track) {
         if (!track.Find(attribute)) continue;
         for (const Channel channel : channels) {
             const std::vector<Clip::Key> keys = ReadKeys(set, track, attribute, channel);
-            for (const std::string& node : nodes) clip.tracks.push_back({TargetIndex(set, node, channel, track), keys});
+            for (const std::string& node : nodes) {
+                const bool repeatsLast = !clip.tracks.empty() && clip.tracks.back().keys == keys &&
+                                         AnimatedProperty::IsStepped(set.targets[clip.tracks.back().target].channel) ==
+                                             AnimatedProperty::IsStepped(channel);
+                clip.tracks.push_back({TargetIndex(set, node, channel, track), keys, repeatsLast});
+            }
         }
     }
 }

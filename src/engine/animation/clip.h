@@ -17,11 +17,16 @@ struct Clip {
         float time = 0;
         float value = 0;
         Ease ease = Ease::InOutSine;  ///< Of the way to this key.
+
+        bool operator==(const Key&) const = default;
     };
 
     struct Track {
         int target = 0;  ///< Into ClipSet::targets.
         std::vector<Key> keys;
+        /// It has the keys of the track before it, as the parts of a scale and the nodes of one <Track> do, and so
+        /// its value too.
+        bool repeatsLast = false;
 
         float Sample(float time, bool isStepped) const;
     };

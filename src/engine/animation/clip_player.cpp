@@ -147,9 +147,12 @@ void ClipPlayer::Sample(Track& track) const {
     std::fill(track.shown.begin(), track.shown.end(), Influence{});
     if (const Clip* clip = track.playback.clip) {
         const float time = track.playback.ClipTime() / clip->length;
+        float value = 0;
         for (const Clip::Track& keyed : clip->tracks) {
-            const bool isStepped = AnimatedProperty::IsStepped(_clips->targets[keyed.target].channel);
-            track.shown[keyed.target] = {keyed.Sample(time, isStepped), 1};
+            if (!keyed.repeatsLast) {
+                value = keyed.Sample(time, AnimatedProperty::IsStepped(_clips->targets[keyed.target].channel));
+            }
+            track.shown[keyed.target] = {value, 1};
         }
     }
     if (track.mixLeft <= 0) return;

@@ -86,8 +86,7 @@ std::optional<Curve> Curve::Parse(std::string_view text) {
     return Curve(std::move(keys));
 }
 
-float Curve::Evaluate(float time) const {
-    if (_keys.empty()) return 0;
+float Curve::Between(float time) const {
     const auto next = FirstAfter(_keys, time);
     if (next == _keys.begin()) return next->value;
     const Key& last = *(next - 1);
@@ -111,8 +110,7 @@ std::optional<Gradient> Gradient::Parse(std::string_view text) {
     return gradient;
 }
 
-base::Color Gradient::Evaluate(float time) const {
-    if (_stops.empty()) return base::Color::White();
+base::Color Gradient::Between(float time) const {
     const auto next = FirstAfter(_stops, time);
     if (next == _stops.begin()) return next->color;
     const Stop& last = *(next - 1);

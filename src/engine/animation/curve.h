@@ -40,10 +40,16 @@ public:
     /// straight lines.
     static std::optional<Curve> Parse(std::string_view text);
 
-    float Evaluate(float time) const;
+    float Evaluate(float time) const {
+        // Most curves are a constant: particles ask one for every particle they draw.
+        if (_keys.size() <= 1) return _keys.empty() ? 0 : _keys.front().value;
+        return Between(time);
+    }
     const std::vector<Key>& Keys() const { return _keys; }
 
 private:
+    float Between(float time) const;
+
     std::vector<Key> _keys;
 };
 
@@ -53,9 +59,11 @@ public:
     static std::optional<Gradient> Parse(std::string_view text);
 
     /// Without stops it is white everywhere.
-    base::Color Evaluate(float time) const;
+    base::Color Evaluate(float time) const { return _stops.empty() ? base::Color::White() : Between(time); }
 
 private:
+    base::Color Between(float time) const;
+
     struct Stop {
         float time = 0;
         base::Color color;

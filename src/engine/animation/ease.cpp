@@ -46,4 +46,38 @@ float Noise(float x, float y) {
     return base::Clamp01(0.5f + 0.5f * glm::perlin(base::Vec2(x, y)));
 }
 
+// The steps are those of glm::perlin for two dimensions, in the same order and precision, so that the result is the
+// same to the bit; only the corners are kept from one call to the next.
+float NoiseLine::At(float x) {
+    using glm::vec2;
+    using glm::vec4;
+    const vec4 place(x, _y, x, _y);
+    const float cell = glm::floor(x);
+    if (!(cell == _cell)) {
+        _cell = cell;
+        const vec4 whole = glm::mod(glm::floor(place) + vec4(0, 0, 1, 1), vec4(289));
+        const vec4 ix(whole.x, whole.z, whole.x, whole.z);
+        const vec4 iy(whole.y, whole.y, whole.w, whole.w);
+        const vec4 i = glm::detail::permute(glm::detail::permute(ix) + iy);
+        vec4 gx = 2.f * glm::fract(i / 41.f) - 1.f;
+        const vec4 gy = glm::abs(gx) - 0.5f;
+        gx = gx - glm::floor(gx + 0.5f);
+        vec2 g00(gx.x, gy.x);
+        vec2 g10(gx.y, gy.y);
+        vec2 g01(gx.z, gy.z);
+        vec2 g11(gx.w, gy.w);
+        const vec4 norm = glm::detail::taylorInvSqrt(
+            vec4(glm::dot(g00, g00), glm::dot(g01, g01), glm::dot(g10, g10), glm::dot(g11, g11)));
+        _corners = {g00 * norm.x, g10 * norm.z, g01 * norm.y, g11 * norm.w};
+    }
+    const vec4 part = glm::fract(place) - vec4(0, 0, 1, 1);
+    const float n00 = glm::dot(_corners[0], vec2(part.x, part.y));
+    const float n10 = glm::dot(_corners[1], vec2(part.z, part.y));
+    const float n01 = glm::dot(_corners[2], vec2(part.x, part.w));
+    const float n11 = glm::dot(_corners[3], vec2(part.z, part.w));
+    const vec2 fade = glm::detail::fade(vec2(part.x, part.y));
+    const vec2 alongX = glm::mix(vec2(n00, n01), vec2(n10, n11), fade.x);
+    return base::Clamp01(0.5f + 0.5f * (2.3f * glm::mix(alongX.x, alongX.y, fade.y)));
+}
+
 }  // namespace engine

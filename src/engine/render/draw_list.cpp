@@ -16,10 +16,6 @@ using base::Vec2;
 
 namespace {
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(base::Clamp01(channel) * 255.f + 0.5f);
-}
-
 PixelRect Intersection(PixelRect a, PixelRect b) {
     const int left = std::max(a.x, b.x);
     const int top = std::max(a.y, b.y);
@@ -41,9 +37,15 @@ Cuts CutAxis(float min, float max, float lowBorder, float highBorder, float spri
 
 }  // namespace
 
+// All four channels at once. Each is clamped to 0..1, not-a-number giving 0 (the maximum takes its second operand when
+// the first is not a number), then scaled to 255 and rounded by adding a half and truncating.
 Pixel Tint(base::Color color, bool additive) {
     const float alpha = base::Clamp01(color.a);
-    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)};
+    __m128 channels = _mm_mul_ps(_mm_setr_ps(color.r, color.g, color.b, additive ? 0.f : 1.f), _mm_set1_ps(alpha));
+    channels = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.f));
+    channels = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
+    const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(channels), _mm_setzero_si128());
+    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
 void DrawList::Clear() {

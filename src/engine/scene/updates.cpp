@@ -43,8 +43,11 @@ void Updates::Run(List& list, int Component::* index, void (Component::*callback
         list.erase(std::remove(gap, list.end(), nullptr), list.end());
         for (size_t i = first; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
     }
-    // Components that are enabled during the pass have not started, and wait for the next one.
+    // Components that are enabled during the pass have not started, and wait for the next one. Thousands are called
+    // in a crowded frame, each somewhere else in memory, so the next few are fetched while this one runs.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
         Component* component = list[i];
         try {
             if (component) (component->*callback)();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "engine/animation/curve.h"
 #include "engine/async/task.h"
 #include "engine/engine.h"
@@ -24,6 +26,18 @@ TEST(Ease, MatchesTheStandardCurves) {
         EXPECT_NEAR(Evaluate(ease, t), expected, 1e-3) << base::EnumName(ease);
     for (const Ease ease : base::EnumValues<Ease>())
         EXPECT_NEAR(Evaluate(ease, 0.9999f), 1, 0.02) << base::EnumName(ease);
+}
+
+TEST(Ease, ANoiseLineGivesExactlyTheNoiseAsItCrossesCellsEitherWay) {
+    for (const float y : {0.5f, 7.5f, -3.25f}) {
+        NoiseLine line(y);
+        // A clock's small steps over several cells, then jumps back and far ahead, then negatives.
+        std::vector<float> xs;
+        for (float x = 61.3f; x < 64.2f; x += 0.0137f) xs.push_back(x);
+        for (const float x : {62.9f, 12.f, 11.999f, 300.75f, 578.5f, -0.25f, -1.75f, -1.5f}) xs.push_back(x);
+        for (const float x : xs)
+            ASSERT_EQ(std::bit_cast<uint32_t>(line.At(x)), std::bit_cast<uint32_t>(Noise(x, y))) << x;
+    }
 }
 
 TEST(Curve, FollowsCornersAndTangentsAndRefusesNonsense) {

@@ -1,5 +1,5 @@
-// The wave director's answers about whom to aim at. Those with a radius ask the colliders; the rest read the list of
-// living enemies.
+// The wave director's answers about whom to aim at. Those that ask whose collider touches a circle ask the colliders;
+// the rest read the list of living enemies.
 
 #include <algorithm>
 
@@ -121,6 +121,16 @@ void EnemySpawner::FindAliveEnemies(EnemyList& buffer, bool canDetectStealth, bo
     buffer.clear();
     for (const Ref<Enemy> enemy : AllEnemies()) {
         if (IsValidTarget(enemy, canDetectStealth, onlyOnScreen)) buffer.push_back(enemy);
+    }
+}
+
+void EnemySpawner::FindAliveEnemiesWithin(EnemyList& buffer, Vec2 centre, float radius, bool canDetectStealth) const {
+    buffer.clear();
+    for (const Ref<Enemy> enemy : AllEnemies()) {
+        // The distance first: it is the cheaper test, and turns most away.
+        if (enemy && !(base::Distance(enemy->Position(), centre) > radius) &&
+            IsValidTarget(enemy, canDetectStealth, false))
+            buffer.push_back(enemy);
     }
 }
 

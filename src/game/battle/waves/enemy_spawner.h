@@ -106,6 +106,8 @@ public:
     Ref<Enemy> FindLowestYEnemy(Exclusions excluded, bool canDetectStealth, bool onlyOnScreen) const;
     Ref<Enemy> FindClosestEnemy(Vec2 position, Exclusions excluded, bool canDetectStealth, bool onlyOnScreen) const;
     void FindAliveEnemies(EnemyList& buffer, bool canDetectStealth = true, bool onlyOnScreen = false) const;
+    /// Those of FindAliveEnemies whose position is at most `radius` from the centre, in the same order.
+    void FindAliveEnemiesWithin(EnemyList& buffer, Vec2 centre, float radius, bool canDetectStealth) const;
     void FindClosestEnemies(EnemyList& result, Vec2 position, int count, bool canDetectStealth,
                             bool onlyOnScreen) const;
     void FindRandomEnemies(EnemyList& result, int count, bool canDetectStealth, bool onlyOnScreen) const;

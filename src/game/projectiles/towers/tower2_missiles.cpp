@@ -240,7 +240,7 @@ void Missile_Tower2::ApplyPathEffects() {
     if (!ignites && !strikes) return;
 
     const Vec2 here = Position();
-    Spawner()->FindAliveEnemies(_aliveBuffer, CanHitStealth(), false);
+    Spawner()->FindAliveEnemiesWithin(_aliveBuffer, here, _fireTransitionRadius, CanHitStealth());
     for (const auto& enemy : _aliveBuffer) {
         if (enemy == _target || base::Distance(enemy->Position(), here) > _fireTransitionRadius) continue;
         if (ignites && AddOnce(_firedEnemies, enemy)) Inflict(*enemy, eBuff::BURN);
