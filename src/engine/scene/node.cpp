@@ -84,16 +84,19 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
     if (newParent == _parent) return;
     if (parent && parent->IsChildOf(this)) throw std::logic_error("cannot put " + Path() + " under itself");
 
-    const Vec2 position = Position();
-    const float rotation = Rotation();
-    const Vec2 scale = WorldScale();
-    MoveUnder(newParent);
-    MarkMoved();
     if (keep == Keep::WorldTransform) {
+        const Vec2 position = Position();
+        const float rotation = Rotation();
+        const Vec2 scale = WorldScale();
+        MoveUnder(newParent);
+        MarkMoved();
         const Vec2 parentScale = newParent->WorldScale();
         SetPosition(position);
         SetRotation(rotation);
         SetLocalScale({SafeRatio(scale.x, parentScale.x), SafeRatio(scale.y, parentScale.y)});
+    } else {
+        MoveUnder(newParent);
+        MarkMoved();
     }
     NotifyParentChanged();
     RefreshActivity();
@@ -101,8 +104,16 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
 
 void Node::MoveUnder(Node* parent) {
     if (Node* old = std::exchange(_parent, parent)) {
-        // From the back, where the short-lived children of a large parent are.
-        old->_children.erase(std::find(old->_children.rbegin(), old->_children.rend(), this).base() - 1);
+        // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
+        // instances leave from the front, the longest rested first.
+        std::vector<Node*>& siblings = old->_children;
+        auto front = siblings.begin();
+        auto back = siblings.end() - 1;
+        while (*front != this && *back != this) {
+            ++front;
+            --back;
+        }
+        siblings.erase(*back == this ? back : front);
         old->NotifyChildrenChanged();
     }
     if (parent) {

@@ -23,6 +23,8 @@ struct ComponentKind {
     bool hasUpdate;
     bool hasLateUpdate;
     bool watchesMoves;
+    /// Whether switching it on or off changes how the world pass takes its node's tree.
+    bool groupsPainting;
 };
 
 /// A named object in a scene's tree: a place in the world, an active flag, children, and the components that give it

@@ -180,5 +180,25 @@ TEST_F(Objects, ATrimmedPoolKeepsItsPrewarmedStockAndWhatIsStillOut) {
     EXPECT_THAT(kept, testing::Not(testing::Contains(pool.Spawn<Probe>("Shot"))));
 }
 
+// Resting instances wait out of the scene's way: one switched on again by its last user after the despawn is not
+// enabled, and it is itself again when it is next handed out.
+TEST_F(Objects, AResumedRestingInstanceStaysOutOfTheSceneUntilItIsSpawned) {
+    Templates::Get().LoadText(R"(<Probe name="Shot"/>)");
+    Pool& pool = Pool::Get("MISSILE");
+    const Ref<Probe> shot = pool.Spawn<Probe>("Shot");
+    const Ref<Node> home = shot->GetNode()->Parent();
+    Despawn(shot->GetNode());
+    Probe::TakeJournal();
+    shot->SetActive(true);
+    EXPECT_FALSE(shot->IsActiveAndEnabled());
+    EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+
+    engine.Step();
+    EXPECT_EQ(pool.Spawn<Probe>("Shot"), shot);
+    EXPECT_TRUE(shot->IsActiveAndEnabled());
+    EXPECT_EQ(shot->GetNode()->Parent(), home);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Shot.Enable"));
+}
+
 }  // namespace
 }  // namespace engine
