@@ -206,40 +206,84 @@ void DrawList::AddIndices(int first, std::span<const int> indices) {
     for (const int index : indices) *out++ = first + index;
 }
 
+namespace {
+
+/// Four rectangles of `Areas`, from `first` on.
+struct FourAreas {
+    __m128 left, bottom, right, top;
+
+    FourAreas(const std::array<float, 8>& left, const std::array<float, 8>& bottom, const std::array<float, 8>& right,
+              const std::array<float, 8>& top, int first)
+        : left(_mm_loadu_ps(&left[first])),
+          bottom(_mm_loadu_ps(&bottom[first])),
+          right(_mm_loadu_ps(&right[first])),
+          top(_mm_loadu_ps(&top[first])) {}
+};
+
+/// A bit for each of the first `count` of eight places.
+int InUse(int count) {
+    return (1 << count) - 1;
+}
+
+}  // namespace
+
 bool DrawList::Areas::Overlaps(const base::Rect& rect) const {
-    bool overlaps = false;
-    for (int i = 0; i < count; ++i) {
-        const base::Rect& area = rects[i];
-        overlaps |= (rect.min.x <= area.max.x) & (rect.max.x >= area.min.x) & (rect.min.y <= area.max.y) &
-                    (rect.max.y >= area.min.y);
+    const __m128 minX = _mm_set1_ps(rect.min.x), minY = _mm_set1_ps(rect.min.y);
+    const __m128 maxX = _mm_set1_ps(rect.max.x), maxY = _mm_set1_ps(rect.max.y);
+    int overlapping = 0;
+    for (int first = 0; first < count; first += 4) {
+        const FourAreas areas(left, bottom, right, top, first);
+        const __m128 overlaps = _mm_and_ps(_mm_and_ps(_mm_cmple_ps(minX, areas.right), _mm_cmpge_ps(maxX, areas.left)),
+                                           _mm_and_ps(_mm_cmple_ps(minY, areas.top), _mm_cmpge_ps(maxY, areas.bottom)));
+        overlapping |= _mm_movemask_ps(overlaps) << first;
     }
-    return overlaps;
+    return (overlapping & InUse(count)) != 0;
 }
 
 void DrawList::Areas::CoverElsewhere(const base::Rect& rect) {
-    const auto join = [](const base::Rect& a, const base::Rect& b) {
-        return base::Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-    };
-    const auto size = [](const base::Rect& a) { return a.Width() * a.Height(); };
-    int holder = -1;
-    for (int i = 0; i < count; ++i) holder = Holds(rects[i], rect) ? i : holder;
-    if (holder >= 0) {
-        last = holder;
+    const __m128 minX = _mm_set1_ps(rect.min.x), minY = _mm_set1_ps(rect.min.y);
+    const __m128 maxX = _mm_set1_ps(rect.max.x), maxY = _mm_set1_ps(rect.max.y);
+    int holding = 0;
+    for (int first = 0; first < count; first += 4) {
+        const FourAreas areas(left, bottom, right, top, first);
+        const __m128 holds = _mm_and_ps(_mm_and_ps(_mm_cmple_ps(areas.left, minX), _mm_cmple_ps(areas.bottom, minY)),
+                                        _mm_and_ps(_mm_cmpge_ps(areas.right, maxX), _mm_cmpge_ps(areas.top, maxY)));
+        holding |= _mm_movemask_ps(holds) << first;
+    }
+    // The last that holds it, as each is tried in turn.
+    if (holding &= InUse(count); holding != 0) {
+        last = std::bit_width(static_cast<unsigned>(holding)) - 1;
         return;
     }
     if (count < kMax) {
-        last = count;
-        rects[count++] = rect;
+        last = count++;
+        left[last] = rect.min.x;
+        bottom[last] = rect.min.y;
+        right[last] = rect.max.x;
+        top[last] = rect.max.y;
         return;
     }
+    // The growth of each area's size when it takes `rect` in. The sides of the joined area are picked as glm::min and
+    // glm::max pick them, the second operand of the instruction where the two are equal.
+    std::array<float, kRoom> growths;
+    for (int first = 0; first < kMax; first += 4) {
+        const FourAreas areas(left, bottom, right, top, first);
+        const __m128 joinedSize = _mm_mul_ps(_mm_sub_ps(_mm_max_ps(maxX, areas.right), _mm_min_ps(minX, areas.left)),
+                                             _mm_sub_ps(_mm_max_ps(maxY, areas.top), _mm_min_ps(minY, areas.bottom)));
+        const __m128 size = _mm_mul_ps(_mm_sub_ps(areas.right, areas.left), _mm_sub_ps(areas.top, areas.bottom));
+        _mm_storeu_ps(&growths[first], _mm_sub_ps(joinedSize, size));
+    }
     float leastGrowth = std::numeric_limits<float>::max();
-    for (int i = 0; i < count; ++i) {
-        if (const float growth = size(join(rects[i], rect)) - size(rects[i]); growth < leastGrowth) {
-            leastGrowth = growth;
+    for (int i = 0; i < kMax; ++i) {
+        if (growths[i] < leastGrowth) {
+            leastGrowth = growths[i];
             last = i;
         }
     }
-    rects[last] = join(rects[last], rect);
+    left[last] = glm::min(left[last], rect.min.x);
+    bottom[last] = glm::min(bottom[last], rect.min.y);
+    right[last] = glm::max(right[last], rect.max.x);
+    top[last] = glm::max(top[last], rect.max.y);
 }
 
 std::optional<int> DrawList::BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,

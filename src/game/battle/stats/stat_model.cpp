@@ -149,7 +149,7 @@ void StatModel::Fill(Totals& totals, uint64_t stamp) const {
 }
 
 void StatModel::GrowCache() const {
-    std::vector<Totals> old = std::exchange(_cache, std::vector<Totals>(std::max<size_t>(64, _cache.size() * 2)));
+    std::vector<Totals> old = std::exchange(_cache, std::vector<Totals>(std::max<size_t>(256, _cache.size() * 2)));
     _cached = 0;
     // Stale stamps are kept: those totals are summed again when next read.
     const size_t mask = _cache.size() - 1;
