@@ -118,7 +118,13 @@ void Node::MoveUnder(Node* parent) {
     }
     if (parent) {
         parent->_children.push_back(this);
+        if (_hasParentWatchers) parent->MarkParentWatchers();
         parent->NotifyChildrenChanged();
+    }
+}
+
+void Node::MarkParentWatchers() {
+    for (Node* node = this; node && !std::exchange(node->_hasParentWatchers, true); node = node->_parent) {
     }
 }
 
@@ -131,7 +137,9 @@ void Node::MarkPaintStale() {
     for (Node* node = this; node; node = node->_parent) node->_isPaintFresh = false;
 }
 
+// Only trees that hold a component that wants to know are walked.
 void Node::NotifyParentChanged() {
+    if (!_hasParentWatchers) return;
     for (Component* component : _components) component->OnParentChanged();
     for (Node* child : _children) child->NotifyParentChanged();
 }
@@ -244,6 +252,7 @@ Component& Node::Attach(const ComponentKind& kind) {
     _paintNote = 0;
     MarkPaintStale();
     if (kind.watchesMoves) _moveWatchers.push_back(component);
+    if (kind.watchesParent) MarkParentWatchers();
     return *component;
 }
 

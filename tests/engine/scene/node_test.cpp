@@ -21,6 +21,10 @@ class Ticker : public Probe {
     void LateUpdate() override { Note("Late"); }
 };
 
+class ParentWatcher : public Probe {
+    void OnParentChanged() override { Note("NewParent"); }
+};
+
 TEST_F(Objects, ATreeWakesOnceAndIsEnabledInsideTheCall) {
     const Ref<Probe> parent = Make("parent", {}, false);
     Make("child", parent->GetNode());
@@ -128,6 +132,21 @@ TEST_F(Objects, ASingleLoadEndsEverySceneButNotWhatOutlivesThem) {
     EXPECT_FALSE(scenes.Find("a") || scenes.Find("b"));
     EXPECT_TRUE(scenes.Find("keeper")->IsActiveInHierarchy());
     EXPECT_FALSE(scenes.Find("c")->Parent());
+}
+
+// However a watching component's tree got where it is, a new parent anywhere above it is told to it.
+TEST_F(Objects, ANewParentAboveIsToldToTheComponentsThatWatchForIt) {
+    const Ref<Node> top = Node::Create("top");
+    const Ref<Node> middle = Node::Create("middle", top);
+    Make<ParentWatcher>("deep", middle);
+    const Ref<Node> other = Node::Create("other");
+    const Ref<Node> otherChild = Node::Create("otherChild", other);
+    Probe::TakeJournal();
+    top->SetParent(other);
+    middle->SetParent(otherChild);
+    otherChild->SetParent({});
+    top->SetParent({});
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("deep.NewParent", "deep.NewParent", "deep.NewParent"));
 }
 
 TEST_F(Objects, APooledObjectKeepsItsFieldsAndEachUseIsToldApart) {
