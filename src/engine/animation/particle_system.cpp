@@ -273,6 +273,10 @@ base::Affine ParticleSystem::PlacementOf(const Particle& particle, float growth)
 
 void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     if (_particles.empty()) return;
+    // The particles and the curves' keys lie elsewhere: they are asked for together rather than one after another.
+    __builtin_prefetch(_particles.data());
+    __builtin_prefetch(settings.sizeOverLife.Keys().data());
+    __builtin_prefetch(settings.alphaOverLife.Keys().data());
     const base::Affine space = settings.world ? base::Affine() : GetNode()->World();
     const base::Color tinted = tint * color;
     const bool grows = !IsOne(settings.sizeOverLife);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -120,8 +121,14 @@ private:
     void SetPaused(Voice& voice, bool paused);
     void End(Voice& voice);
 
+    /// Looked up by name for every hit's sound, so by hash. A node stays where it is while the map grows.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::filesystem::path _folder;
-    std::map<std::string, Item, std::less<>> _items;
+    std::unordered_map<std::string, Item, NameHash, std::equal_to<>> _items;
     std::map<std::string, float, std::less<>> _categoryVolumes;
     std::vector<Voice> _voices;
     std::unique_ptr<AudioDevice> _device;

@@ -33,23 +33,26 @@ void PhysicsWorld::CatchUp() {
 }
 
 void PhysicsWorld::Refresh(int index) {
-    // A longer step is a jump, and says nothing of where the collider goes next.
-    constexpr float kLongestStep = 0.5f;
+    // Several frames of an enemy's walk, and little next to what a query covers.
+    constexpr float kSlack = 0.25f;
 
     Body& body = _bodies[index];
-    const base::Vec2 before = body.shape.centre;
     body.shape = body.collider->WorldShape();
     const base::Rect bounds = body.shape.Bounds();
-    if (!IsFinite(bounds)) {
-        DropProxy(body);
-    } else if (body.proxy == b2_nullNode) {
+    if (!IsFinite(bounds)) return DropProxy(body);
+    // Held bounds that have grown far too large for a body that shrank are given back too.
+    const base::Rect loosest{bounds.min - 2 * kSlack, bounds.max + 2 * kSlack};
+    const bool isHeld = body.proxy != b2_nullNode && body.held.Contains(bounds.min) && body.held.Contains(bounds.max) &&
+                        loosest.Contains(body.held.min) && loosest.Contains(body.held.max);
+    if (isHeld) return;
+
+    body.held = {bounds.min - kSlack, bounds.max + kSlack};
+    if (body.proxy == b2_nullNode) {
         const std::string& layer = body.collider->GetNode()->Layer();
         body.layer = LayerMask(layer.empty() ? std::string_view("Default") : layer);
-        body.proxy = _tree.CreateProxy(ToAabb(bounds), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
+        body.proxy = _tree.CreateProxy(ToAabb(body.held), reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
     } else {
-        const base::Vec2 step = body.shape.centre - before;
-        const bool isJump = base::SqrLength(step) > kLongestStep * kLongestStep;
-        _tree.MoveProxy(body.proxy, ToAabb(bounds), isJump ? b2Vec2(0, 0) : b2Vec2(step.x, step.y));
+        _tree.MoveProxy(body.proxy, ToAabb(body.held), b2Vec2(0, 0));
     }
 }
 

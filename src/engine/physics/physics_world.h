@@ -9,11 +9,15 @@
 namespace engine {
 
 /// The enabled colliders in a bounding-box tree. A move only marks a collider, and the next query catches up with those
-/// that are marked. Game code asks through Physics.
+/// that are marked. The tree holds each body's bounds with some slack around them, and hears of a move only once the
+/// body leaves them, so a body that creeps along costs the tree little. Game code asks through Physics.
 class PhysicsWorld {
 public:
     struct Body {
+        /// Always where the collider is now: what queries test.
         Shape shape;
+        /// What the tree holds: the shape's bounds as they were last given to it, with the slack.
+        base::Rect held;
         LayerMask layer;
         Ref<Collider> collider;
         int proxy = b2_nullNode;
@@ -24,7 +28,8 @@ public:
     void Remove(Collider& collider);
     void MarkStale(const Collider& collider);
 
-    /// Visits the bodies that pass the filter and may touch the area, in no particular order.
+    /// Visits the bodies that pass the filter and may touch the area, in no particular order. Some may be a little
+    /// farther off: the caller tests each body's shape.
     template <class Visit>
     void ForEachNear(const base::Rect& area, const QueryFilter& filter, Visit visit) {
         if (!_stale.empty()) CatchUp();

@@ -2,7 +2,10 @@
 
 #include "engine/assets/sprite.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace engine {
@@ -12,10 +15,6 @@ using base::Rect;
 using base::Vec2;
 
 namespace {
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(base::Clamp01(channel) * 255.f + 0.5f);
-}
 
 PixelRect Intersection(PixelRect a, PixelRect b) {
     const int left = std::max(a.x, b.x);
@@ -38,9 +37,15 @@ Cuts CutAxis(float min, float max, float lowBorder, float highBorder, float spri
 
 }  // namespace
 
+// All four channels at once. Each is clamped to 0..1, not-a-number giving 0 (the maximum takes its second operand when
+// the first is not a number), then scaled to 255 and rounded by adding a half and truncating.
 Pixel Tint(base::Color color, bool additive) {
     const float alpha = base::Clamp01(color.a);
-    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)};
+    __m128 channels = _mm_mul_ps(_mm_setr_ps(color.r, color.g, color.b, additive ? 0.f : 1.f), _mm_set1_ps(alpha));
+    channels = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.f));
+    channels = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
+    const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(channels), _mm_setzero_si128());
+    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
 void DrawList::Clear() {
@@ -201,40 +206,84 @@ void DrawList::AddIndices(int first, std::span<const int> indices) {
     for (const int index : indices) *out++ = first + index;
 }
 
+namespace {
+
+/// Four rectangles of `Areas`, from `first` on.
+struct FourAreas {
+    __m128 left, bottom, right, top;
+
+    FourAreas(const std::array<float, 8>& left, const std::array<float, 8>& bottom, const std::array<float, 8>& right,
+              const std::array<float, 8>& top, int first)
+        : left(_mm_loadu_ps(&left[first])),
+          bottom(_mm_loadu_ps(&bottom[first])),
+          right(_mm_loadu_ps(&right[first])),
+          top(_mm_loadu_ps(&top[first])) {}
+};
+
+/// A bit for each of the first `count` of eight places.
+int InUse(int count) {
+    return (1 << count) - 1;
+}
+
+}  // namespace
+
 bool DrawList::Areas::Overlaps(const base::Rect& rect) const {
-    bool overlaps = false;
-    for (int i = 0; i < count; ++i) {
-        const base::Rect& area = rects[i];
-        overlaps |= (rect.min.x <= area.max.x) & (rect.max.x >= area.min.x) & (rect.min.y <= area.max.y) &
-                    (rect.max.y >= area.min.y);
+    const __m128 minX = _mm_set1_ps(rect.min.x), minY = _mm_set1_ps(rect.min.y);
+    const __m128 maxX = _mm_set1_ps(rect.max.x), maxY = _mm_set1_ps(rect.max.y);
+    int overlapping = 0;
+    for (int first = 0; first < count; first += 4) {
+        const FourAreas areas(left, bottom, right, top, first);
+        const __m128 overlaps = _mm_and_ps(_mm_and_ps(_mm_cmple_ps(minX, areas.right), _mm_cmpge_ps(maxX, areas.left)),
+                                           _mm_and_ps(_mm_cmple_ps(minY, areas.top), _mm_cmpge_ps(maxY, areas.bottom)));
+        overlapping |= _mm_movemask_ps(overlaps) << first;
     }
-    return overlaps;
+    return (overlapping & InUse(count)) != 0;
 }
 
 void DrawList::Areas::CoverElsewhere(const base::Rect& rect) {
-    const auto join = [](const base::Rect& a, const base::Rect& b) {
-        return base::Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-    };
-    const auto size = [](const base::Rect& a) { return a.Width() * a.Height(); };
-    int holder = -1;
-    for (int i = 0; i < count; ++i) holder = Holds(rects[i], rect) ? i : holder;
-    if (holder >= 0) {
-        last = holder;
+    const __m128 minX = _mm_set1_ps(rect.min.x), minY = _mm_set1_ps(rect.min.y);
+    const __m128 maxX = _mm_set1_ps(rect.max.x), maxY = _mm_set1_ps(rect.max.y);
+    int holding = 0;
+    for (int first = 0; first < count; first += 4) {
+        const FourAreas areas(left, bottom, right, top, first);
+        const __m128 holds = _mm_and_ps(_mm_and_ps(_mm_cmple_ps(areas.left, minX), _mm_cmple_ps(areas.bottom, minY)),
+                                        _mm_and_ps(_mm_cmpge_ps(areas.right, maxX), _mm_cmpge_ps(areas.top, maxY)));
+        holding |= _mm_movemask_ps(holds) << first;
+    }
+    // The last that holds it, as each is tried in turn.
+    if (holding &= InUse(count); holding != 0) {
+        last = std::bit_width(static_cast<unsigned>(holding)) - 1;
         return;
     }
     if (count < kMax) {
-        last = count;
-        rects[count++] = rect;
+        last = count++;
+        left[last] = rect.min.x;
+        bottom[last] = rect.min.y;
+        right[last] = rect.max.x;
+        top[last] = rect.max.y;
         return;
     }
+    // The growth of each area's size when it takes `rect` in. The sides of the joined area are picked as glm::min and
+    // glm::max pick them, the second operand of the instruction where the two are equal.
+    std::array<float, kRoom> growths;
+    for (int first = 0; first < kMax; first += 4) {
+        const FourAreas areas(left, bottom, right, top, first);
+        const __m128 joinedSize = _mm_mul_ps(_mm_sub_ps(_mm_max_ps(maxX, areas.right), _mm_min_ps(minX, areas.left)),
+                                             _mm_sub_ps(_mm_max_ps(maxY, areas.top), _mm_min_ps(minY, areas.bottom)));
+        const __m128 size = _mm_mul_ps(_mm_sub_ps(areas.right, areas.left), _mm_sub_ps(areas.top, areas.bottom));
+        _mm_storeu_ps(&growths[first], _mm_sub_ps(joinedSize, size));
+    }
     float leastGrowth = std::numeric_limits<float>::max();
-    for (int i = 0; i < count; ++i) {
-        if (const float growth = size(join(rects[i], rect)) - size(rects[i]); growth < leastGrowth) {
-            leastGrowth = growth;
+    for (int i = 0; i < kMax; ++i) {
+        if (growths[i] < leastGrowth) {
+            leastGrowth = growths[i];
             last = i;
         }
     }
-    rects[last] = join(rects[last], rect);
+    left[last] = glm::min(left[last], rect.min.x);
+    bottom[last] = glm::min(bottom[last], rect.min.y);
+    right[last] = glm::max(right[last], rect.max.x);
+    top[last] = glm::max(top[last], rect.max.y);
 }
 
 std::optional<int> DrawList::BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,

@@ -90,11 +90,13 @@ public:
     std::span<const Batch> Batches() const { return Sealed()._batches; }
 
 private:
-    /// A few rectangles in window pixels that together hold some geometry.
+    /// A few rectangles in window pixels that together hold some geometry. Each side is kept in an array of its own,
+    /// so that all the rectangles are tested at once, four to an instruction.
     struct Areas {
         static constexpr int kMax = 6;
+        static constexpr int kRoom = 8;
 
-        std::array<base::Rect, kMax> rects;
+        std::array<float, kRoom> left{}, bottom{}, right{}, top{};
         int count = 0;
         /// The one that took in the last rectangle.
         int last = 0;
@@ -104,13 +106,14 @@ private:
         /// inside an area that they have already grown, often the one that the piece before them fell in, which is
         /// tried here before any call.
         void Cover(const base::Rect& rect) {
-            if (count == 0 || !Holds(rects[last], rect)) CoverElsewhere(rect);
+            if (count == 0 || !Holds(last, rect)) CoverElsewhere(rect);
         }
 
         /// The test goes without branches, as its outcome is hard to foretell.
-        static bool Holds(const base::Rect& area, const base::Rect& rect) {
-            return (area.min.x <= rect.min.x) & (area.min.y <= rect.min.y) & (area.max.x >= rect.max.x) &
-                   (area.max.y >= rect.max.y);
+        bool Holds(int area, const base::Rect& rect) const {
+            const bool fromLeft = left[area] <= rect.min.x, fromBottom = bottom[area] <= rect.min.y;
+            const bool toRight = right[area] >= rect.max.x, toTop = top[area] >= rect.max.y;
+            return fromLeft & fromBottom & toRight & toTop;
         }
         void CoverElsewhere(const base::Rect& rect);
     };

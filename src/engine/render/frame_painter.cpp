@@ -74,12 +74,15 @@ private:
     }
 
     /// What the pass keeps for one node. The node holds the slot's number; the slot names the node back, so that a
-    /// slot that was swept and given to another node is not taken for its own.
+    /// slot that was swept and given to another node is not taken for its own. A node that holds a group keeps a
+    /// second list: what the group paints when its turn comes.
     struct Slot {
         const Node* owner = nullptr;
         uint64_t lastUse = 0;
         bool isKept = false;
+        bool isGroupKept = false;
         std::vector<Entry> entries;
+        std::vector<Entry> groupEntries;
     };
     /// Slots that no walk has reached for this many frames go back for others to use.
     static constexpr uint64_t kSlotSweepFrames = 64;
@@ -182,6 +185,7 @@ private:
         slot.owner = &node;
         slot.lastUse = _frame;
         slot.isKept = false;
+        slot.isGroupKept = false;
         node.SetPaintCache(number);
         return slot;
     }
@@ -192,30 +196,26 @@ private:
             if (!slot.owner || slot.lastUse + kSlotSweepFrames > _frame) continue;
             slot.owner = nullptr;
             slot.entries = {};
+            slot.groupEntries = {};
             _freeSlots.push_back(static_cast<uint32_t>(i + 1));
         }
     }
 
-    /// Whether a kept list still holds: its groups must still be enabled, or their trees paint in the open.
-    static bool StillHolds(const Slot& slot) {
-        return std::ranges::all_of(
-            slot.entries, [](const Entry& entry) { return !entry.isGroup || entry.component->IsActiveAndEnabled(); });
-    }
-
     /// Adds what the tree at `node` could paint to `out`, from the kept list where the tree is as it was. A node
     /// that is walked is fresh from then on, and its list is kept the next time the walk comes to it still fresh:
-    /// nodes whose trees change in every frame, such as the holder of all shots, are walked without copying.
-    /// False if what was added may not be kept, because a disabled group is in it.
+    /// nodes whose trees change in every frame, such as the holder of all shots, are walked without copying. A group
+    /// that is switched on or off makes its node stale, so a kept list names only groups that were on when it was
+    /// made. False if what was added may not be kept, because a disabled group is in it.
     bool GatherTree(const Node& node, std::vector<Entry>& out) {
         if (!node.IsActiveInHierarchy()) return true;
         if (node.ChildPointers().empty()) return GatherNode(node, out);
         Slot* slot = SlotOf(node);
         if (!node.IsPaintFresh()) {
             node.SetPaintFresh(true);
-            if (slot) slot->isKept = false;
+            if (slot) slot->isKept = slot->isGroupKept = false;
             return GatherNode(node, out);
         }
-        if (slot && slot->isKept && StillHolds(*slot)) {
+        if (slot && slot->isKept) {
             out.insert(out.end(), slot->entries.begin(), slot->entries.end());
             return true;
         }
@@ -263,6 +263,21 @@ private:
             isKeepable &= GatherTree(*children[i], out);
         }
         return isKeepable;
+    }
+
+    /// Adds what the group on `node` paints to the entries, from the node's kept list where its tree is as it was.
+    /// The walk that found the group this frame has already looked at whether it is.
+    void GatherGroup(const Node& node) {
+        Slot* slot = node.ChildPointers().empty() ? nullptr : SlotOf(node);
+        if (!slot || !node.IsPaintFresh()) {
+            GatherNode(node, _entries, true);
+            return;
+        }
+        if (!slot->isGroupKept) {
+            slot->groupEntries.clear();
+            slot->isGroupKept = GatherNode(node, slot->groupEntries, true);
+        }
+        _entries.insert(_entries.end(), slot->groupEntries.begin(), slot->groupEntries.end());
     }
 
     /// Makes items of the entries from `first` on, leaving out the components that are not enabled now.
@@ -344,7 +359,7 @@ private:
             const Sorted& component = *_items[i].component;
             if (_items[i].IsGroup()) {
                 const std::size_t firstEntry = _entries.size();
-                GatherNode(*component.GetNode(), _entries, true);
+                GatherGroup(*component.GetNode());
                 AddEntries(firstEntry);
                 _entries.resize(firstEntry);
                 PaintFrom(end, list);

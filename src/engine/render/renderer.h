@@ -50,7 +50,11 @@ public:
 };
 
 /// Paints the renderers on and below its node as one thing, so that the parts of two units never interleave.
-class SortingGroup final : public Sorted {};
+class SortingGroup final : public Sorted {
+public:
+    /// Switching one on or off changes what its tree paints, so its node is told as when a component comes or goes.
+    static constexpr bool kGroupsPainting = true;
+};
 
 /// Marks a component, such as a canvas, that sees to the drawing of its node and everything below. The world pass
 /// paints the component itself if it is a Renderer, and nothing else of that tree.

@@ -38,6 +38,7 @@ void Component::WakeIfDue() {
 void Component::EnableIfDue() {
     if (_isRunning || !_hasWoken || !ShouldRun()) return;
     _isRunning = true;
+    if (_kind->groupsPainting) _node->MarkPaintStale();
     Engine::Service<Updates>().Add(*this);
     Notify(&Component::OnEnable, "OnEnable");
 }
@@ -47,6 +48,7 @@ void Component::DisableIfDue() {
     while (!_routines.empty() && (_isDoomed || !IsActiveInHierarchy())) _routines.front()->Stop(true);
     if (!_isRunning || ShouldRun()) return;
     _isRunning = false;
+    if (_kind->groupsPainting) _node->MarkPaintStale();
     Engine::Service<Updates>().Remove(*this);
     Notify(&Component::OnDisable, "OnDisable");
 }

@@ -132,6 +132,8 @@ inline constexpr ComponentKind kKindOf{
 }  // namespace detail
 , .hasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), PlainCallback>; },
     .watchesMoves = !requires { requires std::same_as<decltype(&T::OnMoved), PlainCallback>; },
+    .watchesParent = !requires { requires std::same_as<decltype(&T::OnParentChanged), PlainCallback>; },
+    .groupsPainting = requires { requires T::kGroupsPainting; },
 };  // namespace engine
 
 }  // namespace detail

@@ -84,16 +84,19 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
     if (newParent == _parent) return;
     if (parent && parent->IsChildOf(this)) throw std::logic_error("cannot put " + Path() + " under itself");
 
-    const Vec2 position = Position();
-    const float rotation = Rotation();
-    const Vec2 scale = WorldScale();
-    MoveUnder(newParent);
-    MarkMoved();
     if (keep == Keep::WorldTransform) {
+        const Vec2 position = Position();
+        const float rotation = Rotation();
+        const Vec2 scale = WorldScale();
+        MoveUnder(newParent);
+        MarkMoved();
         const Vec2 parentScale = newParent->WorldScale();
         SetPosition(position);
         SetRotation(rotation);
         SetLocalScale({SafeRatio(scale.x, parentScale.x), SafeRatio(scale.y, parentScale.y)});
+    } else {
+        MoveUnder(newParent);
+        MarkMoved();
     }
     NotifyParentChanged();
     RefreshActivity();
@@ -101,13 +104,27 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
 
 void Node::MoveUnder(Node* parent) {
     if (Node* old = std::exchange(_parent, parent)) {
-        // From the back, where the short-lived children of a large parent are.
-        old->_children.erase(std::find(old->_children.rbegin(), old->_children.rend(), this).base() - 1);
+        // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
+        // instances leave from the front, the longest rested first.
+        std::vector<Node*>& siblings = old->_children;
+        auto front = siblings.begin();
+        auto back = siblings.end() - 1;
+        while (*front != this && *back != this) {
+            ++front;
+            --back;
+        }
+        siblings.erase(*back == this ? back : front);
         old->NotifyChildrenChanged();
     }
     if (parent) {
         parent->_children.push_back(this);
+        if (_hasParentWatchers) parent->MarkParentWatchers();
         parent->NotifyChildrenChanged();
+    }
+}
+
+void Node::MarkParentWatchers() {
+    for (Node* node = this; node && !std::exchange(node->_hasParentWatchers, true); node = node->_parent) {
     }
 }
 
@@ -120,7 +137,9 @@ void Node::MarkPaintStale() {
     for (Node* node = this; node; node = node->_parent) node->_isPaintFresh = false;
 }
 
+// Only trees that hold a component that wants to know are walked.
 void Node::NotifyParentChanged() {
+    if (!_hasParentWatchers) return;
     for (Component* component : _components) component->OnParentChanged();
     for (Node* child : _children) child->NotifyParentChanged();
 }
@@ -233,6 +252,7 @@ Component& Node::Attach(const ComponentKind& kind) {
     _paintNote = 0;
     MarkPaintStale();
     if (kind.watchesMoves) _moveWatchers.push_back(component);
+    if (kind.watchesParent) MarkParentWatchers();
     return *component;
 }
 

@@ -23,6 +23,9 @@ struct ComponentKind {
     bool hasUpdate;
     bool hasLateUpdate;
     bool watchesMoves;
+    bool watchesParent;
+    /// Whether switching it on or off changes how the world pass takes its node's tree.
+    bool groupsPainting;
 };
 
 /// A named object in a scene's tree: a place in the world, an active flag, children, and the components that give it
@@ -225,6 +228,7 @@ private:
     void NotifyChildrenChanged();
     void MarkPaintStale();
     void NotifyParentChanged();
+    void MarkParentWatchers();
     void MarkMoved();
     void RefreshWorld() const;
 
@@ -237,6 +241,9 @@ private:
     bool _isDoomed = false;
     mutable uint8_t _paintNote = 0;
     mutable bool _isPaintFresh = false;
+    /// Whether a component on this node or below may want OnParentChanged. Once set it stays, and it is set on every
+    /// node above one that has it.
+    bool _hasParentWatchers = false;
     std::vector<Node*> _children;
     std::vector<Component*> _moveWatchers;
 

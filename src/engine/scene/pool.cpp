@@ -24,7 +24,7 @@ Ref<Node> Pool::Spawn(std::string_view templateName, const Placement& placement)
     const int stockIndex = StockOf(templateName);
     Stock& stock = _stocks[stockIndex];
     Ref<Node> node = TakeResting(stock);
-    if (!node) node = BuildInstance(stockIndex);
+    if (!node) node = BuildInstance(stockIndex, Root());
     stock.wasSpawned = true;
 
     node->_spawnSerial = ++Engine::Service<AllPools>().lastSerial;
@@ -47,7 +47,9 @@ void Pool::Prewarm(std::string_view templateName, int count) {
     const int stockIndex = StockOf(templateName);
     Stock& stock = _stocks[stockIndex];
     stock.warmed = std::max(stock.warmed, count);
-    while (stock.built < count) stock.resting.push_front({BuildInstance(stockIndex), -1});
+    while (stock.built < count) {
+        stock.resting.push_front({BuildInstance(stockIndex, Stockroom()), -1});
+    }
 }
 
 void Pool::Trim() {
@@ -87,6 +89,7 @@ void Pool::Clear() {
         stock.built = 0;
     }
     DestroyImmediate(_root);
+    _stockroom = nullptr;
 }
 
 std::vector<Ref<Node>> Pool::Spawned() const {
@@ -122,9 +125,9 @@ Ref<Node> Pool::TakeResting(Stock& stock) {
     return {};
 }
 
-Ref<Node> Pool::BuildInstance(int stockIndex) {
+Ref<Node> Pool::BuildInstance(int stockIndex, Ref<Node> parent) {
     Stock& stock = _stocks[stockIndex];
-    const Ref<Node> node = Templates::Get().Build(stock.templateName, Root());
+    const Ref<Node> node = Templates::Get().Build(stock.templateName, parent);
     node->_pool = this;
     node->_poolStock = stockIndex;
     stock.scale = node->LocalScale();
@@ -140,6 +143,11 @@ Ref<Node> Pool::Root() {
     return _root;
 }
 
+Ref<Node> Pool::Stockroom() {
+    if (!_stockroom) _stockroom = Node::Create("Resting", Root(), false);
+    return _stockroom;
+}
+
 void Pool::Return(Node& instance) {
     const int index = std::exchange(instance._spawnIndex, -1);
     const Ref<Node> last = _spawned.back();
@@ -152,7 +160,7 @@ void Pool::Return(Node& instance) {
 
     NotifyRoot(instance, &Component::OnDespawned, "OnDespawned");
     instance.SetActive(false);
-    instance.SetParent(Root(), Node::Keep::WorldTransform);
+    instance.SetParent(Stockroom(), Node::Keep::WorldTransform);
 }
 
 void Pool::NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name) {

@@ -82,13 +82,17 @@ private:
 
     int StockOf(std::string_view templateName);
     Ref<Node> TakeResting(Stock& stock);
-    Ref<Node> BuildInstance(int stockIndex);
+    Ref<Node> BuildInstance(int stockIndex, Ref<Node> parent);
     Ref<Node> Root();
+    /// Where resting instances wait: an inactive node under the root, so that walks over the scene pass all of them
+    /// at once.
+    Ref<Node> Stockroom();
     void Return(Node& instance);
     static void NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name);
 
     std::string _name;
     Ref<Node> _root;
+    Ref<Node> _stockroom;
     std::deque<Stock> _stocks;
     std::map<std::string, int, std::less<>> _stockByTemplate;
     std::vector<Ref<Node>> _spawned;

@@ -37,8 +37,9 @@ int64_t WholeSecondsNow() {
     return Time::UnixMilliseconds() / 1000;
 }
 
-// Asked for every plain hit, so it stops as soon as it knows.
-bool IsCrowded(const engine::Pool& pool, Vec2 place) {
+// Asked for every plain hit, so it stops as soon as it knows. `onField` is the number of texts the pool holds.
+bool IsCrowded(const engine::Pool& pool, Vec2 place, int onField) {
+    if (onField >= kCrowdedTextCount) return true;
     int texts = 0;
     int near = 0;
     for (const Ref<Node>& text : pool.SpawnedInPlace()) {
@@ -107,27 +108,27 @@ void DamageTextManager::RequestNumber(eDamageTextType type, double value, Vec2 s
 void DamageTextManager::Update() {
     const int64_t now = WholeSecondsNow();
     // Counted once: the pool's list is long when the field is full, and every text of the frame is added here.
-    int onField = TextPool().SpawnedCount();
+    engine::Pool& pool = TextPool();
+    int onField = pool.SpawnedCount();
     for (const DamageTextRequest& request : requestQueue) {
-        if (request.timeSec >= now) onField += ShowNumber(request, onField);
+        if (request.timeSec >= now) onField += ShowNumber(pool, request, onField);
     }
     requestQueue.clear();
-    for (const StatusTextRequest& request : statusQueue) onField += ShowStatus(request, onField);
+    for (const StatusTextRequest& request : statusQueue) onField += ShowStatus(pool, request, onField);
     statusQueue.clear();
 }
 
-bool DamageTextManager::ShowNumber(const DamageTextRequest& request, int onField) {
-    engine::Pool& pool = TextPool();
+bool DamageTextManager::ShowNumber(engine::Pool& pool, const DamageTextRequest& request, int onField) {
     const eDamageTextType type = request.damageTextType;
-    if (type == eDamageTextType::NORMAL && IsCrowded(pool, request.startPos)) return false;
+    if (type == eDamageTextType::NORMAL && IsCrowded(pool, request.startPos, onField)) return false;
     if (MakesWay(type) && onField >= kFullFieldCount) return false;
     pool.Spawn<DamageTextParticle>(TemplateOf(type), {.position = request.startPos})->Init(type, request.damage);
     return true;
 }
 
-bool DamageTextManager::ShowStatus(const StatusTextRequest& request, int onField) {
+bool DamageTextManager::ShowStatus(engine::Pool& pool, const StatusTextRequest& request, int onField) {
     if (onField >= kFullFieldCount) return false;
-    const Ref<Node> root = TextPool().Spawn(TemplateOf(eDamageTextType::STATUS), {.position = request.startPos});
+    const Ref<Node> root = pool.Spawn(TemplateOf(eDamageTextType::STATUS), {.position = request.startPos});
     root->GetComponentInChildren<DamageText>()->Init(request.text, request.color, request.removeTime, root);
     return true;
 }

@@ -9,6 +9,10 @@
 #include "game/battle/damage.h"
 #include "game/prelude.h"
 
+namespace engine {
+class Pool;
+}
+
 namespace game {
 
 class DamageTextManager final : public framework::SingletonBehaviour<DamageTextManager> {
@@ -47,9 +51,9 @@ private:
     void OnFireDestroy() override { Clear(); }
     void Discard();
     static void RequestNumber(eDamageTextType type, double value, Vec2 startPos);
-    /// Each says whether it put a text on the field, which already holds `onField`.
-    static bool ShowNumber(const DamageTextRequest& request, int onField);
-    static bool ShowStatus(const StatusTextRequest& request, int onField);
+    /// Each says whether it put a text on the field, which already holds `onField` of the pool's texts.
+    static bool ShowNumber(engine::Pool& pool, const DamageTextRequest& request, int onField);
+    static bool ShowStatus(engine::Pool& pool, const StatusTextRequest& request, int onField);
 
     bool _isInitialized = false;
     std::vector<DamageTextRequest> requestQueue;

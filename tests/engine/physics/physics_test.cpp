@@ -59,6 +59,23 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnce) {
     EXPECT_THAT(Around({0, 0}, 9), IsEmpty());
 }
 
+TEST_F(PhysicsTest, ABodyThatCreepsOrShrinksIsFoundWhereItIsAndNowhereElse) {
+    const auto circle = Place({0, 0});
+    for (int step = 1; step <= 40; ++step) {
+        const float x = 0.03f * static_cast<float>(step);
+        circle->GetNode()->SetPosition({x, 0});
+        EXPECT_THAT(Around({x + 0.49f, 0}, 0), ElementsAre(circle)) << x;
+        EXPECT_THAT(Around({x + 0.51f, 0}, 0), IsEmpty()) << x;
+        EXPECT_THAT(Around({x - 0.51f, 0}, 0), IsEmpty()) << x;
+        EXPECT_NEAR(Physics::Raycast({x - 2, 0}, base::kRight, 9, enemies).distance, 1.5f, 1e-4f) << x;
+    }
+    circle->SetRadius(0.1f);
+    EXPECT_THAT(Around({1.31f, 0}, 0), IsEmpty());
+    EXPECT_THAT(Around({1.29f, 0}, 0), ElementsAre(circle));
+    circle->SetRadius(0.8f);
+    EXPECT_THAT(Around({1.99f, 0}, 0), ElementsAre(circle));
+}
+
 TEST_F(PhysicsTest, OverlapsAreFilteredAndComeInOrderOfCreation) {
     const auto first = Place({3, 0});
     const auto wall = Place({0, 0}, "Wall");

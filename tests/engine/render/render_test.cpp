@@ -200,6 +200,31 @@ TEST_F(Render, EveryChangeToTheTreeOrItsRenderersShowsInTheNextFrame) {
          [](Node& tree) { tree.Find("G/Parts")->SetParent(tree.Find("B")); },
          {6, 1, 2, 3, 4, 5}},
         {"a group's order changed", [&](Node& tree) { group(tree)->sortingOrder = -1; }, {6, 5, 1, 2, 3, 4}},
+        {"a group's parts deactivated", [](Node& tree) { tree.Find("G/Parts")->SetActive(false); }, {1, 2, 3, 4}},
+        {"a node with a renderer added inside a group",
+         [](Node& tree) {
+             const Ref<Node> added = Node::Create("New", tree.Find("G/Parts"));
+             const Ref<SpriteRenderer> renderer = added->AddComponent<SpriteRenderer>();
+             renderer->sprite = Sprite::Get("Block");
+             renderer->color = Color::FromRgb(0x080000);
+             renderer->sortingOrder = -2;
+         },
+         {1, 2, 3, 4, 8, 6, 5}},
+        {"a group's parts destroyed", [](Node& tree) { DestroyImmediate(tree.Find("G/Parts")); }, {1, 2, 3, 4}},
+        {"a group switched off and on again",
+         [&](Node& tree) {
+             group(tree)->SetEnabled(false);
+             group(tree)->SetEnabled(true);
+         },
+         {1, 2, 3, 4, 6, 5}},
+        {"a group's node deactivated and its parts changed while it was off",
+         [&](Node& tree) {
+             tree.Find("G")->SetActive(false);
+             sprite(tree, "G/Parts/Sprite")->SetEnabled(false);
+             tree.Find("G/Parts")->SetParent(tree.Find("B"));
+             tree.Find("G")->SetActive(true);
+         },
+         {6, 1, 2, 3, 4}},
     };
     for (const Case& change : cases) {
         SCOPED_TRACE(change.change);
@@ -348,6 +373,37 @@ TEST_F(Render, AMissingSpriteIsAnErrorUnlessOnlyAskedAbout) {
     EXPECT_FALSE(Sprite::Get("Nothing"));
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Nothing")));
     EXPECT_THROW(Make(R"(<Sprite sprite="Nothing"/>)"), TemplateError);
+}
+
+// Each channel is clamped, multiplied by the alpha and rounded to the nearest byte, whatever comes in.
+TEST(DrawList, TintPremultipliesAndRoundsEachChannelLikeTheScalarFormula) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(base::Clamp01(channel) * 255.f + 0.5f); };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {0.f,
+                            -0.f,
+                            1.f,
+                            0.5f,
+                            0.2f,
+                            1.f / 255,
+                            0.5f / 255,
+                            0.999f,
+                            1.5f,
+                            -0.25f,
+                            nan,
+                            base::kInfinity,
+                            -base::kInfinity,
+                            0.7f,
+                            0.123456f};
+    for (const float alpha : values) {
+        for (const float channel : values) {
+            for (const bool additive : {false, true}) {
+                const Color color{channel, 1.f - channel, channel * 0.5f, alpha};
+                const float a = base::Clamp01(alpha);
+                const Pixel expected{byte(color.r * a), byte(color.g * a), byte(color.b * a), byte(additive ? 0 : a)};
+                EXPECT_EQ(Tint(color, additive), expected) << channel << " at alpha " << alpha << " " << additive;
+            }
+        }
+    }
 }
 
 TEST(DrawList, NestedClipsIntersectAndSplitBatches) {

@@ -21,6 +21,10 @@ class Ticker : public Probe {
     void LateUpdate() override { Note("Late"); }
 };
 
+class ParentWatcher : public Probe {
+    void OnParentChanged() override { Note("NewParent"); }
+};
+
 TEST_F(Objects, ATreeWakesOnceAndIsEnabledInsideTheCall) {
     const Ref<Probe> parent = Make("parent", {}, false);
     Make("child", parent->GetNode());
@@ -130,6 +134,21 @@ TEST_F(Objects, ASingleLoadEndsEverySceneButNotWhatOutlivesThem) {
     EXPECT_FALSE(scenes.Find("c")->Parent());
 }
 
+// However a watching component's tree got where it is, a new parent anywhere above it is told to it.
+TEST_F(Objects, ANewParentAboveIsToldToTheComponentsThatWatchForIt) {
+    const Ref<Node> top = Node::Create("top");
+    const Ref<Node> middle = Node::Create("middle", top);
+    Make<ParentWatcher>("deep", middle);
+    const Ref<Node> other = Node::Create("other");
+    const Ref<Node> otherChild = Node::Create("otherChild", other);
+    Probe::TakeJournal();
+    top->SetParent(other);
+    middle->SetParent(otherChild);
+    otherChild->SetParent({});
+    top->SetParent({});
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("deep.NewParent", "deep.NewParent", "deep.NewParent"));
+}
+
 TEST_F(Objects, APooledObjectKeepsItsFieldsAndEachUseIsToldApart) {
     Templates::Get().LoadText(R"(<Probe name="Shot"/>)");
     Pool& pool = Pool::Get("MISSILE");
@@ -178,6 +197,26 @@ TEST_F(Objects, ATrimmedPoolKeepsItsPrewarmedStockAndWhatIsStillOut) {
     const std::vector<Ref<Probe>> reused{pool.Spawn<Probe>("Shot"), pool.Spawn<Probe>("Shot")};
     EXPECT_THAT(reused, testing::UnorderedElementsAreArray(kept));
     EXPECT_THAT(kept, testing::Not(testing::Contains(pool.Spawn<Probe>("Shot"))));
+}
+
+// Resting instances wait out of the scene's way: one switched on again by its last user after the despawn is not
+// enabled, and it is itself again when it is next handed out.
+TEST_F(Objects, AResumedRestingInstanceStaysOutOfTheSceneUntilItIsSpawned) {
+    Templates::Get().LoadText(R"(<Probe name="Shot"/>)");
+    Pool& pool = Pool::Get("MISSILE");
+    const Ref<Probe> shot = pool.Spawn<Probe>("Shot");
+    const Ref<Node> home = shot->GetNode()->Parent();
+    Despawn(shot->GetNode());
+    Probe::TakeJournal();
+    shot->SetActive(true);
+    EXPECT_FALSE(shot->IsActiveAndEnabled());
+    EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+
+    engine.Step();
+    EXPECT_EQ(pool.Spawn<Probe>("Shot"), shot);
+    EXPECT_TRUE(shot->IsActiveAndEnabled());
+    EXPECT_EQ(shot->GetNode()->Parent(), home);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Shot.Enable"));
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void StatModel::Fill(Totals& totals, uint64_t stamp) const {
     const eStat type = totals.type;
     const auto found = DicStat.find(type);
     totals.contains = found != DicStat.end();
+    totals.anywhere = totals.contains;
     if (totals.contains) {
         const Stat& own = *found->second;
         totals.value = own.Value();
@@ -140,6 +141,7 @@ void StatModel::Fill(Totals& totals, uint64_t stamp) const {
     }
     for (const auto& parent : _parents) {
         const Totals& above = parent->Cached(type);
+        totals.anywhere |= above.anywhere;
         totals.value += above.value;
         totals.rate += above.rate;
         totals.valueSub += above.valueSub;
@@ -149,7 +151,7 @@ void StatModel::Fill(Totals& totals, uint64_t stamp) const {
 }
 
 void StatModel::GrowCache() const {
-    std::vector<Totals> old = std::exchange(_cache, std::vector<Totals>(std::max<size_t>(64, _cache.size() * 2)));
+    std::vector<Totals> old = std::exchange(_cache, std::vector<Totals>(std::max<size_t>(256, _cache.size() * 2)));
     _cached = 0;
     // Stale stamps are kept: those totals are summed again when next read.
     const size_t mask = _cache.size() - 1;

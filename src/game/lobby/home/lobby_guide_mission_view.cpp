@@ -60,6 +60,8 @@ void LobbyGuideMissionView::Init() {
 }
 
 void LobbyGuideMissionView::UpdateView() {
+    // Quests count every kill of a battle while the lobby is hidden; OnEnable catches up.
+    if (!IsActiveInHierarchy()) return;
     goRoot->SetActive(_data->HasGuideMission());
     if (!_data->HasGuideMission()) return;
 
