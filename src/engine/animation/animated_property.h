@@ -27,6 +27,11 @@ public:
 
     /// False when the node draws nothing that has this channel.
     bool IsValid() const { return _place != Place::None && _owner; }
+    /// Starts to fetch what Set and Rest touch, for a caller that has other work to do before it writes.
+    void Prefetch() const {
+        _owner.Prefetch();
+        __builtin_prefetch(_target);
+    }
     void Set(float value);
     void SetSprite(Sprite sprite);
     void Rest();
