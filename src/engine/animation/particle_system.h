@@ -133,7 +133,7 @@ private:
     void EmitOverTime(float deltaTime);
     void EmitOverDistance();
     void EmitBurstsUpTo(float time);
-    base::Affine PlacementOf(const Particle& particle, float growth) const;
+    static base::Affine PlacementOf(const Particle& particle, std::optional<float> stretch, float growth);
 
     float _time = 0;  ///< Into the cycle; negative during the delay.
     std::size_t _nextBurst = 0;
