@@ -21,12 +21,17 @@ public:
     AnimatedProperty(Node& node, Channel channel);
 
     /// The value that leaves a relative channel at rest.
-    static float Neutral(Channel channel);
+    static float Neutral(Channel channel) { return channel <= Channel::Rotation ? 0.f : 1.f; }
     /// A stepped channel jumps from value to value.
     static bool IsStepped(Channel channel) { return channel >= Channel::Active; }
 
     /// False when the node draws nothing that has this channel.
     bool IsValid() const { return _place != Place::None && _owner; }
+    /// Starts to fetch what Set and Rest touch, for a caller that has other work to do before it writes.
+    void Prefetch() const {
+        _owner.Prefetch();
+        __builtin_prefetch(_target);
+    }
     void Set(float value);
     void SetSprite(Sprite sprite);
     void Rest();

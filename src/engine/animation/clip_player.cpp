@@ -21,7 +21,10 @@ public:
 
 private:
     void Advance() {
+        // The players, and what they move, lie all over memory: each is asked for a little ahead of its turn.
+        constexpr std::size_t kAhead = 2;
         for (std::size_t i = 0, count = _players.size(); i < count; ++i) {
+            if (i + kAhead < count) _players[i + kAhead].Prefetch();
             ClipPlayer* player = _players[i].Get();
             if (!player || !player->IsActiveAndEnabled()) continue;
             Guarded([player] { player->Advance(Time::DeltaTime(player->unscaled ? Clock::Unscaled : Clock::Scaled)); });
@@ -37,7 +40,9 @@ private:
 const ClipSet ClipPlayer::kNoClips;
 
 float ClipPlayer::Playback::ClipTime() const {
-    return clip && loops ? std::fmod(time, clip->length) : std::min(time, Length());
+    if (!clip || !loops) return std::min(time, Length());
+    // The first pass needs no division, and gives what it would give.
+    return time >= 0 && time < clip->length ? time : std::fmod(time, clip->length);
 }
 
 void ClipPlayer::Bind(Binder& binder) {
@@ -174,6 +179,7 @@ bool ClipPlayer::IsPoseUnchanged() const {
 }
 
 void ClipPlayer::Pose() {
+    for (const AnimatedProperty& property : _properties) property.Prefetch();
     for (Track& track : _tracks) {
         Sample(track);
         track.posedSerial = track.serial;

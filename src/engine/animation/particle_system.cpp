@@ -261,10 +261,11 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
     }
 }
 
-base::Affine ParticleSystem::PlacementOf(const Particle& particle, float growth) const {
+[[gnu::always_inline]] inline base::Affine ParticleSystem::PlacementOf(const Particle& particle,
+                                                                       std::optional<float> stretch, float growth) {
     Vec2 size = particle.extent;
-    if (settings.stretch) {
-        size.y += base::Length(particle.velocity) * *settings.stretch;
+    if (stretch) {
+        size.y += base::Length(particle.velocity) * *stretch;
         return base::Affine::From(particle.position, base::HeadingOf(particle.velocity), size * growth);
     }
     const Vec2 axis = particle.axis != Vec2() ? particle.axis : AxisOf(particle.angle);
@@ -273,21 +274,30 @@ base::Affine ParticleSystem::PlacementOf(const Particle& particle, float growth)
 
 void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     if (_particles.empty()) return;
+    // The particles and the curves' keys lie elsewhere: they are asked for together rather than one after another.
+    __builtin_prefetch(_particles.data());
+    __builtin_prefetch(settings.sizeOverLife.Keys().data());
+    __builtin_prefetch(settings.alphaOverLife.Keys().data());
     const base::Affine space = settings.world ? base::Affine() : GetNode()->World();
     const base::Color tinted = tint * color;
-    const bool grows = !IsOne(settings.sizeOverLife);
+    const Curve* const growth = IsOne(settings.sizeOverLife) ? nullptr : &settings.sizeOverLife;
+    // Read once, as the list's writes could be anywhere for all the compiler knows.
+    const std::optional<float> stretch = settings.stretch;
+    const bool additive = settings.additive;
+    const bool hasCore = settings.core > 0;
     const base::Rect whole = base::Rect::Around({}, {1, 1});
     const base::Rect core = base::Rect::Around({}, Vec2(settings.core));
     for (const Particle& particle : _particles) {
-        if (!particle.sprite) continue;
+        const Sprite sprite = particle.sprite;
+        if (!sprite) continue;
         const float fraction = particle.age / particle.life;
         base::Color shade = tinted * particle.color * settings.colorOverLife.Evaluate(fraction);
         shade.a *= settings.alphaOverLife.Evaluate(fraction);
         const base::Affine placement =
-            space * PlacementOf(particle, grows ? settings.sizeOverLife.Evaluate(fraction) : 1.f);
-        list.AddSprite(particle.sprite, placement, whole, Tint(shade, settings.additive));
-        if (settings.core <= 0) continue;
-        list.AddSprite(particle.sprite, placement, core, Tint(tint.WithAlpha(shade.a), settings.additive));
+            space * PlacementOf(particle, stretch, growth ? growth->Evaluate(fraction) : 1.f);
+        list.AddRect(sprite.GetTexture(), placement, whole, sprite.Uv(), Tint(shade, additive));
+        if (!hasCore) continue;
+        list.AddRect(sprite.GetTexture(), placement, core, sprite.Uv(), Tint(tint.WithAlpha(shade.a), additive));
     }
 }
 

@@ -17,21 +17,36 @@ struct ParticleSettings {
         int count = 0;
     };
 
+    // What painting reads comes first, then what each frame's update reads, then what only emitting reads, so that
+    // each of them touches as few lines of memory as it can.
+    Curve sizeOverLife = Curve::Constant(1);
+    Curve alphaOverLife = Curve::Linear(0.5f, 1, 1, 0);
+    Gradient colorOverLife;
+    /// When set, the sprite points the way it flies, and grows longer by the distance of this many seconds.
+    std::optional<float> stretch;
+    /// The size of a white copy on top, as a fraction.
+    float core = 0;
+    bool additive = true;
+    /// Particles stay where they were emitted instead of moving with the node.
+    bool world = false;
+    bool unscaled = false;
+    /// A loop starts as if it had been running for a while.
+    bool prewarm = false;
+
+    base::Vec2 gravity;
+    /// The speed falls by a factor of e this many times a second.
+    float drag = 0;
+    /// Degrees a second round the node.
+    float orbit = 0;
+    float rate = 0;     ///< A second.
+    float perUnit = 0;  ///< For each unit that the node travels.
     /// How long it emits. Left out of a template, it lasts until the last burst has died.
     float duration = 1;
     float delay = 0;
     bool loop = false;
-    /// A loop starts as if it had been running for a while.
-    bool prewarm = false;
     bool playOnEnable = true;
-    bool unscaled = false;
-    /// Particles stay where they were emitted instead of moving with the node.
-    bool world = false;
     int max = 256;
-
     std::vector<Burst> bursts;
-    float rate = 0;     ///< A second.
-    float perUnit = 0;  ///< For each unit that the node travels.
 
     float direction = 90;
     float spread = 360;
@@ -45,23 +60,10 @@ struct ParticleSettings {
     Interval size{0.3f};
     Interval angle;
     Interval spin;
-    base::Vec2 gravity;
-    /// The speed falls by a factor of e this many times a second.
-    float drag = 0;
-    /// Degrees a second round the node.
-    float orbit = 0;
 
     /// Each particle picks one of each.
     std::vector<Sprite> sprites;
     std::vector<base::Color> colors;
-    Curve sizeOverLife = Curve::Constant(1);
-    Curve alphaOverLife = Curve::Linear(0.5f, 1, 1, 0);
-    Gradient colorOverLife;
-    /// When set, the sprite points the way it flies, and grows longer by the distance of this many seconds.
-    std::optional<float> stretch;
-    /// The size of a white copy on top, as a fraction.
-    float core = 0;
-    bool additive = true;
 };
 
 bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst);
@@ -69,6 +71,27 @@ bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst);
 /// Sparks, smoke and flashes: many small sprites that fly, change and fade. In templates it is `<Particles>`. Rules
 /// wait on it, so it runs without a picture too, and it never draws from the game's random source.
 class ParticleSystem final : public Renderer {
+    struct Particle {
+        base::Vec2 position;
+        base::Vec2 velocity;
+        float age;
+        float life;
+        /// The sprite's sides at the particle's size, before it grows over its life.
+        base::Vec2 extent;
+        float angle;
+        float spin;
+        /// Which way the sprite points, found once for one that neither spins nor stretches, as its angle never changes
+        /// then. Zero, which is no direction, for the others.
+        base::Vec2 axis;
+        Sprite sprite;
+        base::Color color;
+    };
+
+    // Painting and each frame's update begin with these, right behind the renderer's own fields, which is where the
+    // painter fetches ahead of drawing; the settings that they read follow.
+    std::vector<Particle> _particles;
+    bool _isPlaying = false;
+
 public:
     enum class Reach { Self, WithChildren };
 
@@ -93,31 +116,15 @@ public:
     void Emit(int count) { EmitAt(Position(), count); }
     void EmitAt(base::Vec2 worldPoint, int count = 1);
 
-    ParticleSettings settings;
     /// Tints all particles, the living ones too.
     base::Color color;
+    ParticleSettings settings;
     /// While false it plays on, but nothing comes out.
     bool emitting = true;
     /// World-space particles bounce off the line through this node, on its upper side.
     Ref<Node> floor;
 
 private:
-    struct Particle {
-        base::Vec2 position;
-        base::Vec2 velocity;
-        float age;
-        float life;
-        /// The sprite's sides at the particle's size, before it grows over its life.
-        base::Vec2 extent;
-        float angle;
-        float spin;
-        /// Which way the sprite points, found once for one that neither spins nor stretches, as its angle never changes
-        /// then. Zero, which is no direction, for the others.
-        base::Vec2 axis;
-        Sprite sprite;
-        base::Color color;
-    };
-
     template <class Action>
     void ForEach(Reach reach, Action action);
     void Simulate(float deltaTime);
@@ -126,10 +133,8 @@ private:
     void EmitOverTime(float deltaTime);
     void EmitOverDistance();
     void EmitBurstsUpTo(float time);
-    base::Affine PlacementOf(const Particle& particle, float growth) const;
+    static base::Affine PlacementOf(const Particle& particle, std::optional<float> stretch, float growth);
 
-    std::vector<Particle> _particles;
-    bool _isPlaying = false;
     float _time = 0;  ///< Into the cycle; negative during the delay.
     std::size_t _nextBurst = 0;
     float _owedByTime = 0;

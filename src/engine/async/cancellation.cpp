@@ -8,25 +8,14 @@
 
 namespace engine {
 
-struct detail::CancellationState {
-    ~CancellationState() {
-        for (const auto& [parent, registration] : links) parent.Unregister(registration);
-    }
+detail::CancellationState::~CancellationState() {
+    for (const auto& [parent, registration] : links) parent.Unregister(registration);
+}
 
-    void Cancel() {
-        isCancelled = true;
-        // One at a time, since a callback may unregister another.
-        while (!callbacks.empty()) Guarded(callbacks.extract(callbacks.begin()).mapped());
-    }
-
-    std::map<int, std::function<void()>> callbacks;
-    std::vector<std::pair<CancellationToken, int>> links;
-    int lastRegistration = 0;
-    bool isCancelled = false;
-};
-
-bool CancellationToken::IsCancelled() const {
-    return _state && _state->isCancelled;
+void detail::CancellationState::Cancel() {
+    isCancelled = true;
+    // One at a time, since a callback may unregister another.
+    while (!callbacks.empty()) Guarded(callbacks.extract(callbacks.begin()).mapped());
 }
 
 void CancellationToken::ThrowIfCancelled() const {

@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +37,22 @@ private:
 
     std::shared_ptr<detail::CancellationState> _state;
 };
+
+/// Shared by a source and its tokens. Every waiting task and routine asks it once a frame, so that much is inline.
+struct detail::CancellationState {
+    ~CancellationState();
+
+    void Cancel();
+
+    std::map<int, std::function<void()>> callbacks;
+    std::vector<std::pair<CancellationToken, int>> links;
+    int lastRegistration = 0;
+    bool isCancelled = false;
+};
+
+inline bool CancellationToken::IsCancelled() const {
+    return _state && _state->isCancelled;
+}
 
 /// The owner's end of a token. Copies are the same source, and dropping it cancels nothing.
 class CancellationSource {

@@ -92,6 +92,12 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get(), other._slot, other._id) {}
 
     explicit operator bool() const { return detail::g_slots[_slot].livingId == _id; }
+    /// Starts to fetch what the test above and a use of the object read, for a loop over many that has other work to
+    /// do first. It changes nothing, and is harmless for a destroyed object.
+    void Prefetch() const {
+        __builtin_prefetch(&detail::g_slots[_slot]);
+        __builtin_prefetch(_target);
+    }
     /// Null when none.
     T* Get() const { return *this ? _target : nullptr; }
     T& operator*() const { return *operator->(); }

@@ -129,6 +129,7 @@ void StatModel::Fill(Totals& totals, uint64_t stamp) const {
     const eStat type = totals.type;
     const auto found = DicStat.find(type);
     totals.contains = found != DicStat.end();
+    totals.anywhere = totals.contains;
     if (totals.contains) {
         const Stat& own = *found->second;
         totals.value = own.Value();
@@ -140,6 +141,7 @@ void StatModel::Fill(Totals& totals, uint64_t stamp) const {
     }
     for (const auto& parent : _parents) {
         const Totals& above = parent->Cached(type);
+        totals.anywhere |= above.anywhere;
         totals.value += above.value;
         totals.rate += above.rate;
         totals.valueSub += above.valueSub;

@@ -57,6 +57,7 @@ public:
     /// Visits them in the same order, without copying any.
     template <class Visit>
     void ForEachModifier(eStat type, Visit&& visit) const {
+        if (!Cached(type).anywhere) return;
         if (const auto found = DicStat.find(type); found != DicStat.end()) {
             for (const StatModifier& modifier : found->second->GetAllModifiers()) visit(modifier);
         }
@@ -85,6 +86,8 @@ private:
     struct Totals {
         eStat type = eStat::NONE;  ///< NONE marks a free slot.
         bool contains = false;
+        /// At this level or any above.
+        bool anywhere = false;
         uint64_t stamp = 0;  ///< 0 is no stamp of a model.
         double value = 0;
         double rate = 0;

@@ -130,6 +130,10 @@ TEST(StatController, ReadsFollowEveryChangeAtAnyLevel) {
             EXPECT_EQ(unit.RateSub(stat), levels(stat, &StatModel::GetDicValueRateSub)) << change;
             EXPECT_EQ(battle.Value(stat),
                       battle.StatModel()->GetDicValue(stat) + player.StatModel()->GetDicValue(stat));
+            std::vector<StatModifier> collected, visited;
+            unit.GetModifiers(stat, collected);
+            unit.ForEachModifier(stat, [&](const StatModifier& modifier) { visited.push_back(modifier); });
+            EXPECT_EQ(visited, collected) << change;
         }
     }
     EXPECT_EQ(unit.Value(CRI_RATE), 1.3);
