@@ -157,10 +157,6 @@ void AnimatedProperty::WriteSprite(Sprite sprite) const {
     }
 }
 
-float AnimatedProperty::Neutral(Channel channel) {
-    return IsAdded(channel) ? 0 : 1;
-}
-
 void AnimatedProperty::Set(float value) {
     if (_channel == Channel::Sprite || !_owner) return;
     _isAtRest = false;

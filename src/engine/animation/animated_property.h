@@ -21,7 +21,7 @@ public:
     AnimatedProperty(Node& node, Channel channel);
 
     /// The value that leaves a relative channel at rest.
-    static float Neutral(Channel channel);
+    static float Neutral(Channel channel) { return channel <= Channel::Rotation ? 0.f : 1.f; }
     /// A stepped channel jumps from value to value.
     static bool IsStepped(Channel channel) { return channel >= Channel::Active; }
 

@@ -127,12 +127,7 @@ private:
 
     /// The walk spends most of its time waiting for nodes and components to come from memory, so it asks for a few
     /// ahead at once: the parts of a node that it reads, and the flags, layer and order of a component.
-    static void PrefetchNode(const Node* node) {
-        const char* bytes = reinterpret_cast<const char*>(node);
-        __builtin_prefetch(bytes + sizeof(Node) / 4);
-        __builtin_prefetch(bytes + sizeof(Node) / 2);
-        __builtin_prefetch(bytes + sizeof(Node) * 5 / 8);
-    }
+    static void PrefetchNode(const Node* node) { node->PrefetchWalked(); }
     static void PrefetchComponent(const Component* component) {
         const char* bytes = reinterpret_cast<const char*>(component);
         __builtin_prefetch(bytes + sizeof(Component) - 8);
@@ -145,11 +140,7 @@ private:
         __builtin_prefetch(bytes + sizeof(Component) + 8);
         __builtin_prefetch(bytes + sizeof(Component) + 72);
     }
-    static void PrefetchPlace(const Node* node) {
-        const char* bytes = reinterpret_cast<const char*>(node);
-        __builtin_prefetch(bytes + sizeof(Object));
-        __builtin_prefetch(bytes + sizeof(Object) + sizeof(base::Affine));
-    }
+    static void PrefetchPlace(const Node* node) { node->PrefetchPlace(); }
     static constexpr std::size_t kLookAhead = 4;
 
     /// A node keeps the number of its slot even if another pass, with slots of its own, comes to paint it.

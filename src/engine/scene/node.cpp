@@ -230,7 +230,9 @@ void Node::SetUp(Vec2 direction) {
 // Below a stale node everything is stale and has been told, so the walk can stop there.
 void Node::MarkMoved() {
     if (std::exchange(_isWorldStale, true)) return;
-    for (Component* watcher : _moveWatchers) watcher->OnMoved();
+    if (_hasMoveWatchers) {
+        for (Component* watcher : _moveWatchers) watcher->OnMoved();
+    }
     for (Node* child : _children) child->MarkMoved();
 }
 
@@ -251,7 +253,10 @@ Component& Node::Attach(const ComponentKind& kind) {
     _components.push_back(component);
     _paintNote = 0;
     MarkPaintStale();
-    if (kind.watchesMoves) _moveWatchers.push_back(component);
+    if (kind.watchesMoves) {
+        _moveWatchers.push_back(component);
+        _hasMoveWatchers = true;
+    }
     if (kind.watchesParent) MarkParentWatchers();
     return *component;
 }
@@ -266,6 +271,7 @@ void Node::Detach(Component& component) {
     _paintNote = 0;
     MarkPaintStale();
     std::erase(_moveWatchers, &component);
+    _hasMoveWatchers = !_moveWatchers.empty();
 }
 
 void Node::TearDown() {

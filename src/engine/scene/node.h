@@ -173,6 +173,16 @@ public:
     /// removed, moved, reordered, activated or deactivated, a component added or removed) makes the node and every
     /// node above it stale.
     uint32_t PaintCache() const { return _paintCache; }
+    /// For walks that visit thousands of nodes, to ask ahead for what they read: the flags, the children, the
+    /// components and the world pass's notes; or the place in the world, and what refreshing it reads.
+    void PrefetchWalked() const {
+        __builtin_prefetch(&_isWorldStale);
+        __builtin_prefetch(reinterpret_cast<const char*>(&_components + 1) - 1);
+    }
+    void PrefetchPlace() const {
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(reinterpret_cast<const char*>(&_rotation + 1) - 1);
+    }
     void SetPaintCache(uint32_t place) const { _paintCache = place; }
     bool IsPaintFresh() const { return _isPaintFresh; }
     void SetPaintFresh(bool isFresh) const { _isPaintFresh = isFresh; }
@@ -232,7 +242,8 @@ private:
     void MarkMoved();
     void RefreshWorld() const;
 
-    // What a move's walk down the tree reads comes first, together, since it visits thousands of nodes a frame.
+    // What the walks down the tree read comes first, together, since they visit thousands of nodes a frame: a move's
+    // walk and the world pass, then what refreshing the world reads. PrefetchWalked and PrefetchPlace name the ends.
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
@@ -244,7 +255,11 @@ private:
     /// Whether a component on this node or below may want OnParentChanged. Once set it stays, and it is set on every
     /// node above one that has it.
     bool _hasParentWatchers = false;
+    /// Whether `_moveWatchers` holds any, so that a move's walk need not load the list.
+    bool _hasMoveWatchers = false;
+    mutable uint32_t _paintCache = 0;
     std::vector<Node*> _children;
+    std::vector<Component*> _components;
     std::vector<Component*> _moveWatchers;
 
     Node* _parent = nullptr;
@@ -253,13 +268,11 @@ private:
     base::Vec2 _scale{1.f, 1.f};
     base::Vec2 _localRight = base::kRight;
     float _rotation = 0.f;
-    std::vector<Component*> _components;
 
     Pool* _pool = nullptr;
     int _poolStock = -1;
     int _spawnIndex = -1;
     int _spawnSerial = 0;
-    mutable uint32_t _paintCache = 0;
 
     std::string _name;
     std::string _tag;

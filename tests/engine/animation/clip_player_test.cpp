@@ -70,6 +70,21 @@ TEST_F(ClipTest, ATriggeredStateMovesNodesFromTheirRestAndGivesThemBack) {
     EXPECT_FALSE(animator->FindNode("Flash")->IsActiveSelf());
 }
 
+TEST_F(ClipTest, OneTrackMovesEachNodeAndEachPartItNamesWithItsOwnKeys) {
+    const auto animator = Make<Animator>(R"xml(
+        <Animator name="Subject">
+          <Clip name="Swell"><Track node="A B" rotation="0 90" scale="1 3" color="#fff #f00" ease="Linear"/></Clip>
+          <Sprite name="A"/><Sprite name="B" scale="2"/>
+        </Animator>)xml");
+    animator->Advance(0.5f);
+    for (const auto& [name, scale] : {std::pair("A", 2.f), std::pair("B", 4.f)}) {
+        const Ref<Node> node = animator->FindNode(name);
+        EXPECT_EQ(node->LocalRotation(), 45) << name;
+        EXPECT_EQ(node->LocalScale(), Vec2(scale)) << name;
+        EXPECT_EQ(node->GetComponent<SpriteRenderer>()->color, base::Color(1, 0.5f, 0.5f)) << name;
+    }
+}
+
 TEST_F(ClipTest, EventsComeOnceAPassHoweverLongTheFrame) {
     const auto animator = Make<Animator>(kAnimator);
     animator->Advance(2.4f);
