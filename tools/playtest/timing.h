@@ -35,8 +35,6 @@ class SwarmFloor {
 public:
     explicit SwarmFloor(uint64_t seed);
     ~SwarmFloor();
-    SwarmFloor(const SwarmFloor&) = delete;
-    SwarmFloor& operator=(const SwarmFloor&) = delete;
 
     /// Times one frame of the bare loop.
     double StepMilliseconds();
