@@ -64,7 +64,7 @@ bool NonTargetMissile::StrikeAhead(float step) {
 
 Ref<IDamageable> NonTargetMissile::FreshTargetAt(const engine::RayHit& hit) const {
     if (!hit || !hit.collider->HasTag(enemyTag)) return {};
-    const Ref<IDamageable> target = hit.collider->GetComponent<IDamageable>();
+    const Ref<IDamageable> target = DamageableOn(*hit.collider);
     if (!target || HasHit(target)) return {};
     const Ref<Enemy> enemy = target->Entity();
     return enemy && (enemy->IsDead() || !CanStrike(*enemy)) ? Ref<IDamageable>() : target;

@@ -84,7 +84,7 @@ EnemyList PickEnemiesInCircle(Vec2 centre, float radius, int count, Ref<Enemy> e
 
     EnemyList enemies;
     for (const auto& collider : colliders) {
-        const Ref<IDamageable> body = collider->GetComponentInParent<IDamageable>();
+        const Ref<IDamageable> body = OwnerInParent<IDamageable>(*collider);
         const Ref<Enemy> enemy = body ? body->Entity() : Ref<Enemy>();
         if (!enemy || enemy == excluded || enemy->IsDead() || (enemy->IsStealth() && !canHitStealth)) continue;
         if (std::find(enemies.begin(), enemies.end(), enemy) == enemies.end()) enemies.push_back(enemy);
