@@ -278,10 +278,14 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     __builtin_prefetch(_particles.data());
     __builtin_prefetch(settings.sizeOverLife.Keys().data());
     __builtin_prefetch(settings.alphaOverLife.Keys().data());
-    const base::Affine space = settings.world ? base::Affine() : GetNode()->World();
+    // The view is composed into the particles' space once, so that each corner is mapped once.
+    const base::Affine toPixels = settings.world ? list.View() : list.View() * GetNode()->World();
     const base::Color tinted = tint * color;
     const Curve* const growth = IsOne(settings.sizeOverLife) ? nullptr : &settings.sizeOverLife;
+    // Multiplying by the white of no gradient changes nothing, so it is skipped.
+    const Gradient* const colorOverLife = settings.colorOverLife.IsWhite() ? nullptr : &settings.colorOverLife;
     // Read once, as the list's writes could be anywhere for all the compiler knows.
+    const Curve& alphaOverLife = settings.alphaOverLife;
     const std::optional<float> stretch = settings.stretch;
     const bool additive = settings.additive;
     const bool hasCore = settings.core > 0;
@@ -291,13 +295,15 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
         const Sprite sprite = particle.sprite;
         if (!sprite) continue;
         const float fraction = particle.age / particle.life;
-        base::Color shade = tinted * particle.color * settings.colorOverLife.Evaluate(fraction);
-        shade.a *= settings.alphaOverLife.Evaluate(fraction);
+        base::Color shade = tinted * particle.color;
+        if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
+        shade.a *= alphaOverLife.Evaluate(fraction);
         const base::Affine placement =
-            space * PlacementOf(particle, stretch, growth ? growth->Evaluate(fraction) : 1.f);
-        list.AddRect(sprite.GetTexture(), placement, whole, sprite.Uv(), Tint(shade, additive));
+            toPixels * PlacementOf(particle, stretch, growth ? growth->Evaluate(fraction) : 1.f);
+        list.AddRectInPixels(sprite.GetTexture(), placement, whole, sprite.Uv(), Tint(shade, additive));
         if (!hasCore) continue;
-        list.AddRect(sprite.GetTexture(), placement, core, sprite.Uv(), Tint(tint.WithAlpha(shade.a), additive));
+        list.AddRectInPixels(sprite.GetTexture(), placement, core, sprite.Uv(),
+                             Tint(tint.WithAlpha(shade.a), additive));
     }
 }
 

@@ -119,12 +119,43 @@ void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices
     }
 }
 
+// The same sums as `PutQuad`'s for a quad of one colour, with the texture coordinates clamped once and not at each
+// corner, and the vertices written straight into their batch.
+[[gnu::always_inline]] inline void DrawList::PutRect(const Texture* texture, const std::array<Vec2, 4>& corners,
+                                                     const UvRect& uv, Pixel color) {
+    const base::Rect bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+                            glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+    const bool isLight = color.a == 0;
+    Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
+                                                                       : StorageFor(texture, bounds, isLight);
+    const int first = static_cast<int>(storage.vertices.Size());
+    const Vec2 topLeft{base::Clamp01(uv.topLeft.x), base::Clamp01(uv.topLeft.y)};
+    const Vec2 bottomRight{base::Clamp01(uv.bottomRight.x), base::Clamp01(uv.bottomRight.y)};
+    Vertex* vertices = storage.vertices.Extend(4);
+    vertices[0] = {corners[0], {topLeft.x, bottomRight.y}, color};
+    vertices[1] = {corners[1], bottomRight, color};
+    vertices[2] = {corners[2], {bottomRight.x, topLeft.y}, color};
+    vertices[3] = {corners[3], topLeft, color};
+    int* indices = storage.indices.Extend(6);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+}
+
 void DrawList::AddRect(const Texture* texture, const Affine& transform, const Rect& area, const UvRect& uv,
                        Pixel color) {
-    PutQuad(texture, {Vertex{transform.Point(area.min), {uv.topLeft.x, uv.bottomRight.y}, color},
-                      Vertex{transform.Point({area.max.x, area.min.y}), uv.bottomRight, color},
-                      Vertex{transform.Point(area.max), {uv.bottomRight.x, uv.topLeft.y}, color},
-                      Vertex{transform.Point({area.min.x, area.max.y}), uv.topLeft, color}});
+    PutRect(texture,
+            {_view.Point(transform.Point(area.min)), _view.Point(transform.Point({area.max.x, area.min.y})),
+             _view.Point(transform.Point(area.max)), _view.Point(transform.Point({area.min.x, area.max.y}))},
+            uv, color);
+}
+
+// Each corner is `toPixels.Point` of it, with the products that two corners share found once.
+void DrawList::AddRectInPixels(const Texture* texture, const Affine& toPixels, const Rect& area, const UvRect& uv,
+                               Pixel color) {
+    const Vec2 left = toPixels.xAxis * area.min.x, right = toPixels.xAxis * area.max.x;
+    const Vec2 bottom = toPixels.yAxis * area.min.y, top = toPixels.yAxis * area.max.y;
+    const Vec2 origin = toPixels.origin;
+    PutRect(texture, {left + bottom + origin, right + bottom + origin, right + top + origin, left + top + origin}, uv,
+            color);
 }
 
 void DrawList::AddSprite(Sprite sprite, const Affine& transform, const Rect& area, Pixel color) {
@@ -301,34 +332,41 @@ std::optional<int> DrawList::BatchToJoin(const Texture* texture, const std::opti
     return std::nullopt;
 }
 
-const DrawList::Output& DrawList::Sealed() const {
-    if (_isSealed) return _output;
+const std::vector<DrawList::Batch>& DrawList::Sealed() const {
+    if (_isSealed) return _batches;
     _isSealed = true;
-
-    std::size_t vertexCount = 0, indexCount = 0;
-    for (std::size_t batch = 0; batch < _open.size(); ++batch) {
-        vertexCount += _storage[batch].vertices.Size();
-        indexCount += _storage[batch].indices.Size();
-    }
-    _output._vertices.resize(vertexCount);
-    _output._indices.resize(indexCount);
-    _output._batches.clear();
+    _isJoined = false;
+    _batches.clear();
     int vertexEnd = 0, indexEnd = 0;
     for (std::size_t batch = 0; batch < _open.size(); ++batch) {
         const Storage& storage = _storage[batch];
-        const Batch& made =
-            _output._batches.emplace_back(Batch{.texture = _open[batch].texture,
-                                                .clip = _open[batch].clip,
-                                                .firstVertex = vertexEnd,
-                                                .vertexCount = static_cast<int>(storage.vertices.Size()),
-                                                .firstIndex = indexEnd,
-                                                .indexCount = static_cast<int>(storage.indices.Size())});
-        std::copy_n(storage.vertices.Data(), made.vertexCount, _output._vertices.begin() + vertexEnd);
-        std::copy_n(storage.indices.Data(), made.indexCount, _output._indices.begin() + indexEnd);
+        const Batch& made = _batches.emplace_back(Batch{.texture = _open[batch].texture,
+                                                        .clip = _open[batch].clip,
+                                                        .firstVertex = vertexEnd,
+                                                        .vertexCount = static_cast<int>(storage.vertices.Size()),
+                                                        .firstIndex = indexEnd,
+                                                        .indexCount = static_cast<int>(storage.indices.Size()),
+                                                        .vertices = {storage.vertices.Data(), storage.vertices.Size()},
+                                                        .indices = {storage.indices.Data(), storage.indices.Size()}});
         vertexEnd += made.vertexCount;
         indexEnd += made.indexCount;
     }
-    return _output;
+    return _batches;
+}
+
+const DrawList::JoinedGeometry& DrawList::Joined() const {
+    const std::vector<Batch>& batches = Sealed();
+    if (_isJoined) return _joined;
+    _isJoined = true;
+    const std::size_t vertexCount = batches.empty() ? 0 : batches.back().firstVertex + batches.back().vertexCount;
+    const std::size_t indexCount = batches.empty() ? 0 : batches.back().firstIndex + batches.back().indexCount;
+    _joined._vertices.resize(vertexCount);
+    _joined._indices.resize(indexCount);
+    for (const Batch& batch : batches) {
+        std::copy(batch.vertices.begin(), batch.vertices.end(), _joined._vertices.begin() + batch.firstVertex);
+        std::copy(batch.indices.begin(), batch.indices.end(), _joined._indices.begin() + batch.firstIndex);
+    }
+    return _joined;
 }
 
 }  // namespace engine

@@ -49,11 +49,16 @@ public:
     struct Batch {
         const Texture* texture = nullptr;
         std::optional<PixelRect> clip;
+        /// Where the batch lies in `Vertices()` and `Indices()`.
         int firstVertex = 0;
         int vertexCount = 0;
         /// The indices count from `firstVertex`.
         int firstIndex = 0;
         int indexCount = 0;
+        /// The batch's own vertices and indices, where the list keeps them, with the indices counting from the first
+        /// of `vertices`. Painting reads these, so that a frame's geometry is never copied once more.
+        std::span<const Vertex> vertices;
+        std::span<const int> indices;
     };
 
     /// Empties the list and keeps its memory.
@@ -77,6 +82,10 @@ public:
     /// `area` is in the local space that `transform` carries into the view.
     void AddRect(const Texture* texture, const base::Affine& transform, const base::Rect& area, const UvRect& uv,
                  Pixel color);
+    /// As `AddRect`, with `toPixels` carrying `area` straight to window pixels. A caller that adds many rectangles in
+    /// one space composes the view into that space once (`View() * space`) and so maps each corner once, not twice.
+    void AddRectInPixels(const Texture* texture, const base::Affine& toPixels, const base::Rect& area, const UvRect& uv,
+                         Pixel color);
     /// Stretches the whole sprite over `area`. No sprite draws nothing.
     void AddSprite(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color);
     /// Stretches only the sprite's middle. A pixel of its border takes `borderScale` local units, or less where
@@ -84,10 +93,12 @@ public:
     void AddSliced(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color,
                    float borderScale = 1);
 
-    /// The vertices and indices in the order of the batches, each batch's vertices together.
-    std::span<const Vertex> Vertices() const { return Sealed()._vertices; }
-    std::span<const int> Indices() const { return Sealed()._indices; }
-    std::span<const Batch> Batches() const { return Sealed()._batches; }
+    /// The vertices and indices of all batches, in the order of the batches, each batch's vertices together. They are
+    /// put together when asked for, which copies the whole frame: what paints reads each batch's own instead.
+    std::span<const Vertex> Vertices() const { return Joined()._vertices; }
+    std::span<const int> Indices() const { return Joined()._indices; }
+    /// Valid until the list next changes.
+    std::span<const Batch> Batches() const { return Sealed(); }
 
 private:
     /// A few rectangles in window pixels that together hold some geometry. Each side is kept in an array of its own,
@@ -164,10 +175,9 @@ private:
         Buffer<int> indices;
     };
 
-    struct Output {
+    struct JoinedGeometry {
         std::vector<Vertex> _vertices;
         std::vector<int> _indices;
-        std::vector<Batch> _batches;
     };
 
     /// Adds the vertices to the batch that they may join, or to a new one, and returns the index of the first within
@@ -185,6 +195,8 @@ private:
     void NoteClipChange() { _lastHasClip = !_open.empty() && _open.back().clip == CurrentClip(); }
     /// Maps a quad to pixels and adds it.
     void PutQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    /// Adds a rectangle whose corners, from the bottom left round to the top left, are already in window pixels.
+    void PutRect(const Texture* texture, const std::array<base::Vec2, 4>& corners, const UvRect& uv, Pixel color);
     /// In window pixels, with texture coordinates that SDL takes: it refuses a whole batch for one coordinate that
     /// rounding has pushed off the texture.
     Vertex Mapped(const Vertex& vertex) const {
@@ -195,8 +207,10 @@ private:
     /// The batch that geometry of this texture and clip within `bounds` can join without changing the picture.
     std::optional<int> BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
                                    const base::Rect& bounds, bool isLight) const;
-    /// Puts the batches together, once after each change.
-    const Output& Sealed() const;
+    /// Lists the batches, once after each change.
+    const std::vector<Batch>& Sealed() const;
+    /// Copies the batches' geometry together, once after each change.
+    const JoinedGeometry& Joined() const;
 
     base::Affine _view;
     std::vector<PixelRect> _clips;
@@ -210,7 +224,9 @@ private:
     std::vector<Vertex> _mapped;
 
     mutable bool _isSealed = true;
-    mutable Output _output;
+    mutable bool _isJoined = true;
+    mutable std::vector<Batch> _batches;
+    mutable JoinedGeometry _joined;
 };
 
 }  // namespace engine

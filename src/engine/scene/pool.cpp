@@ -48,7 +48,10 @@ void Pool::Prewarm(std::string_view templateName, int count) {
     Stock& stock = _stocks[stockIndex];
     stock.warmed = std::max(stock.warmed, count);
     while (stock.built < count) {
-        stock.resting.push_front({BuildInstance(stockIndex, Stockroom()), -1});
+        const Ref<Node> node = BuildInstance(stockIndex, RoomOf(stockIndex));
+        // The room keeps the order of the resting list, so that the one taken next is found at once.
+        node->SetAsFirstSibling();
+        stock.resting.push_front({node, -1});
     }
 }
 
@@ -86,6 +89,7 @@ void Pool::Clear() {
     DespawnAll();
     for (Stock& stock : _stocks) {
         stock.resting.clear();
+        stock.room = nullptr;
         stock.built = 0;
     }
     DestroyImmediate(_root);
@@ -148,6 +152,12 @@ Ref<Node> Pool::Stockroom() {
     return _stockroom;
 }
 
+Ref<Node> Pool::RoomOf(int stockIndex) {
+    Stock& stock = _stocks[stockIndex];
+    if (!stock.room) stock.room = Node::Create(stock.templateName, Stockroom());
+    return stock.room;
+}
+
 void Pool::Return(Node& instance) {
     const int index = std::exchange(instance._spawnIndex, -1);
     const Ref<Node> last = _spawned.back();
@@ -160,7 +170,7 @@ void Pool::Return(Node& instance) {
 
     NotifyRoot(instance, &Component::OnDespawned, "OnDespawned");
     instance.SetActive(false);
-    instance.SetParent(Stockroom(), Node::Keep::WorldTransform);
+    instance.SetParent(RoomOf(instance._poolStock), Node::Keep::WorldTransform);
 }
 
 void Pool::NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name) {

@@ -73,6 +73,9 @@ private:
     struct Stock {
         std::string templateName;
         std::deque<Resting> resting;
+        /// Where they rest, in the order of `resting`: the one that a spawn takes is the room's first child, and
+        /// leaving costs no search among the resting instances of other templates.
+        Ref<Node> room;
         base::Vec2 scale;
         int built = 0;
         /// The most that Prewarm asked for.
@@ -87,6 +90,8 @@ private:
     /// Where resting instances wait: an inactive node under the root, so that walks over the scene pass all of them
     /// at once.
     Ref<Node> Stockroom();
+    /// The node under the stockroom where one template's instances rest.
+    Ref<Node> RoomOf(int stockIndex);
     void Return(Node& instance);
     static void NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name);
 

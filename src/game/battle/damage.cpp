@@ -8,7 +8,6 @@
 #include "game/battle/units/dome.h"
 #include "game/enemies/buffs/enemy_module_buff.h"
 #include "game/enemies/enemy.h"
-#include "game/gamedata/spec_call.h"
 
 namespace game {
 namespace {
@@ -17,31 +16,56 @@ constexpr double kPercent = 0.01;
 /// However wide the spread, a hit never loses more than this.
 constexpr float kLowestSpreadPercent = -20.f;
 
-double Boundary(eOption option) {
-    return SpecCall::Option(option) * kPercent;
-}
+using HitStats = ActorStatModule::HitStats;
 
-double EnemyBonusPercent(const Acter& unit, IDamageable& target, const Enemy& enemy) {
-    double percent = enemy.IsBoss() ? unit.Item(eStat::BOSS_DMG_PCT) : 0;
-    const double high = Boundary(eOption::HIGH_HP_BOUNDARY);
-    if (high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += unit.Item(eStat::HIGH_HP_ATK_PCT);
-    if (enemy.BuffModule().DebuffTypeCount() > 0) percent += unit.Item(eStat::DEBUFF_TARGET_DMG_RATE);
+double EnemyBonusPercent(const HitStats& stats, IDamageable& target, const Enemy& enemy) {
+    double percent = enemy.IsBoss() ? stats.bossPct : 0;
+    const double high = stats.highHpBoundary;
+    if (high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += stats.highHpPct;
+    if (enemy.BuffModule().DebuffTypeCount() > 0) percent += stats.debuffTargetPct;
     return percent;
 }
 
 /// Both "low health" bonuses are about the dome's health, not the target's.
-double DomeBonusPercent(const Acter& unit) {
+double DomeBonusPercent(const HitStats& stats) {
     const Ref<InGameManager> battle = InGameManager::Inst();
     const Ref<Dome> dome = battle ? battle->Dome() : nullptr;
     if (!dome || dome->MaxHealth() <= 0) return 0;
 
     const double left = dome->Health() / dome->MaxHealth();
-    const auto bonusBelow = [&](eOption boundary, eStat stat) {
-        const double limit = Boundary(boundary);
-        return limit > 0 && left <= limit ? unit.Item(stat) : 0;
+    const auto bonusBelow = [&](double limit, double percent) { return limit > 0 && left <= limit ? percent : 0; };
+    return bonusBelow(stats.lowHpBoundary, stats.lowHpPct) + bonusBelow(stats.domeHpBoundary, stats.domeLowHpPct);
+}
+
+double AdditionalDmgPct(const HitStats& stats, IDamageable& target) {
+    const Ref<Enemy> enemy = target.Entity();
+    return ((enemy ? EnemyBonusPercent(stats, target, *enemy) : 0) + DomeBonusPercent(stats)) * kPercent;
+}
+
+double RollCriticalProc(const HitStats& stats, bool& isCritical) {
+    if (!stats.hasCritProc || engine::Engine::Random().Range(0, 100) >= stats.critProcCount) return 1;
+    const double multiplier = stats.critProcMultiplier;
+    if (multiplier <= 0) return 1;
+    isCritical = true;
+    return multiplier;
+}
+
+double RollSpread(const HitStats& stats) {
+    const float widest = stats.spreadWidest;
+    return widest > 0 ? 1 + engine::Engine::Random().Range(kLowestSpreadPercent, widest) * kPercent : 1;
+}
+
+double MaxHealthBonus(const HitStats& stats, const Damage& damage, double dealt) {
+    const Ref<Enemy> enemy = damage.Target ? damage.Target->Entity() : nullptr;
+    if (!enemy) return 0;
+
+    const auto shareOf = [&](const ActorStatModule::HealthShare& share) {
+        if (!share.contains) return 0.0;
+        const double bonus = enemy->MaxHealth() * share.rate;
+        const double cap = dealt * share.cap;
+        return cap > 0 ? std::min(bonus, cap) : bonus;
     };
-    return bonusBelow(eOption::LOW_HP_BOUNDARY, eStat::LOW_HP_ATK_PCT) +
-           bonusBelow(eOption::DOME_HP_BOUNDARY, eStat::DOME_LOW_HP_ATK_PCT);
+    return (damage.IsCritical ? shareOf(stats.critMaxHp) : 0) + shareOf(stats.maxHp);
 }
 
 }  // namespace
@@ -81,42 +105,19 @@ void Damage::AddBuff(const BuffData& buff) {
 
 double Damage::DebugGetAdditionalDmgPct() const {
     if (!Acter || !Target) return 0;
-    const Ref<Enemy> enemy = Target->Entity();
-    return ((enemy ? EnemyBonusPercent(*Acter, *Target, *enemy) : 0) + DomeBonusPercent(*Acter)) * kPercent;
+    return AdditionalDmgPct(Acter->StatModule->GetHitStats(_element), *Target);
 }
 
+// The unit's side of the hit is read from its kept stats; the target's side, the rolls and the battle anew.
 double Damage::Compute() {
-    const double base = Acter->GetDamage(_attackType, _element, DebugGetAdditionalDmgPct() + BonusDmgRate);
-    const double critical = Acter->StatModule->GetCritMultiplier(IsCritical);
-    const double proc = RollCriticalProc();
-    const double dealt = base * _damageRate * critical * proc * RollSpread();
-    return dealt + MaxHealthBonus(dealt);
-}
-
-double Damage::RollCriticalProc() {
-    if (!Acter->RollPercent(eStat::CRI_PROC_CHANCE)) return 1;
-    const double multiplier = Acter->Item(eStat::CRI_PROC_CHANCE, /*isMain=*/false);
-    if (multiplier <= 0) return 1;
-    IsCritical = true;
-    return multiplier;
-}
-
-double Damage::RollSpread() const {
-    const auto widest = static_cast<float>(Acter->Item(eStat::RANDOM_DMG_RATE));
-    return widest > 0 ? 1 + engine::Engine::Random().Range(kLowestSpreadPercent, widest) * kPercent : 1;
-}
-
-double Damage::MaxHealthBonus(double dealt) const {
-    const Ref<Enemy> enemy = Target ? Target->Entity() : nullptr;
-    if (!enemy) return 0;
-
-    const auto shareOf = [&](eStat stat) {
-        if (!Acter->StatContains(stat)) return 0.0;
-        const double bonus = enemy->MaxHealth() * Acter->GetStatRate(stat);
-        const double cap = dealt * Acter->GetStatRate(stat, /*isMain=*/false);
-        return cap > 0 ? std::min(bonus, cap) : bonus;
-    };
-    return (IsCritical ? shareOf(eStat::CRI_MAXHP_DMG_RATE) : 0) + shareOf(eStat::MAXHP_DMG_RATE);
+    const ActorStatModule& unit = *Acter->StatModule;
+    const HitStats& stats = unit.GetHitStats(_element);
+    const double additional = (Target ? AdditionalDmgPct(stats, *Target) : 0) + BonusDmgRate;
+    const double base = unit.Receipt ? unit.GetFinalDmg(stats, _attackType, additional) : 0;
+    const double critical = unit.GetCritMultiplier(stats, IsCritical);
+    const double proc = RollCriticalProc(stats, IsCritical);
+    const double dealt = base * _damageRate * critical * proc * RollSpread(stats);
+    return dealt + MaxHealthBonus(stats, *this, dealt);
 }
 
 }  // namespace game

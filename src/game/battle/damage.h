@@ -60,9 +60,6 @@ public:
 
 private:
     double Compute();
-    double RollCriticalProc();
-    double RollSpread() const;
-    double MaxHealthBonus(double dealt) const;
 
     std::optional<double> _cachedValue;
     double _damageRate;

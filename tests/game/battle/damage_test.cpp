@@ -84,6 +84,33 @@ TEST_F(DamageTest, SomeBonusesCountOnlyOnTheUnitItself) {
     EXPECT_DOUBLE_EQ(HeroHit().Value(), 55);
 }
 
+// A unit keeps what it read of its stats between hits: any change on it or above it must show in the next hit.
+TEST_F(DamageTest, EachHitSeesTheStatsAsTheyAreNow) {
+    const Ref<Enemy> target = SpawnDummy({0, 2}, 100'000);
+    Damage hit = HeroHit(target);
+    const auto next = [&] {
+        hit.ResetCache();
+        return hit.Value();
+    };
+    EXPECT_DOUBLE_EQ(next(), 50);
+    Facade::Player->StatModule.VolatileController->AddStat(ATK, 10, 0, "kill");
+    EXPECT_DOUBLE_EQ(next(), 60);
+    Facade::Player->StatModule.Controller->AddStat(ATK, 40, 0, "kill");
+    EXPECT_DOUBLE_EQ(next(), 100);
+    Grant(Hero(), ATK_RATE, 100);
+    EXPECT_DOUBLE_EQ(next(), 200);
+    Facade::Player->StatModule.VolatileController->RemoveStat("kill");
+    EXPECT_DOUBLE_EQ(next(), 180);
+
+    Grant(Hero(), ICE_ATK, 10);
+    Damage icy(Hero(), {}, 1, eAttackType::IMPACT, 0, eElement::ICE);
+    for (int round = 0; round < 2; ++round) {
+        icy.ResetCache();
+        EXPECT_DOUBLE_EQ(icy.Value(), 200) << round;
+        EXPECT_DOUBLE_EQ(next(), 180) << round;
+    }
+}
+
 TEST_F(DamageTest, LowHealthBonusesLookAtTheDome) {
     Equip({{LOW_HP_ATK_PCT, 40}, {DOME_LOW_HP_ATK_PCT, 60}});
     const Ref<Enemy> target = SpawnDummy({0, 2});

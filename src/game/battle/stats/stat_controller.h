@@ -19,6 +19,8 @@ public:
     double Rate(eStat type) const { return _model->Rate(type); }
     double ValueSub(eStat type) const { return _model->ValueSub(type); }
     double RateSub(eStat type) const { return _model->RateSub(type); }
+    /// Rises with every change of the model or of its ancestors; see StatModel::Stamp.
+    uint64_t Stamp() const { return _model->Stamp(); }
     /// Unlike the readings, this does not look at the parents.
     bool Contains(eStat type) const { return _model->Contains(type); }
     void GetModifiers(eStat type, std::vector<StatModifier>& result) const { _model->CollectModifiers(type, result); }

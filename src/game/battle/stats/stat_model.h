@@ -52,6 +52,14 @@ public:
     /// Empties the model. It keeps its parents.
     void Dispose();
 
+    /// Rises with every change of this model or of any ancestor. The parents never change, and each count only
+    /// grows, so the sum does too: a reader that keeps what it summed from the readings may keep it while this holds.
+    uint64_t Stamp() const {
+        uint64_t stamp = _changes;
+        for (const uint64_t* changes : _ancestorChanges) stamp += *changes;
+        return stamp;
+    }
+
     /// Appends the own modifiers and then the parents'.
     void CollectModifiers(eStat type, std::vector<StatModifier>& result) const;
     /// Visits them in the same order, without copying any.
@@ -109,13 +117,6 @@ private:
     const Totals& CachedSlowly(eStat type) const;
     void Fill(Totals& totals, uint64_t stamp) const;
     void GrowCache() const;
-    /// Rises with every change of this model or of any ancestor. The parents never change, and each count only
-    /// grows, so the sum does too.
-    uint64_t Stamp() const {
-        uint64_t stamp = _changes;
-        for (const uint64_t* changes : _ancestorChanges) stamp += *changes;
-        return stamp;
-    }
     /// Before anything that may change what a reading gives, so that a listener told of the change reads anew.
     void Touch() { ++_changes; }
     std::shared_ptr<Stat> GetOrCreate(eStat type);

@@ -1,7 +1,9 @@
 #include "game/battle/units/actor_stat_module.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/math.h"
 #include "engine/engine.h"
 #include "engine/scene/binder.h"
 #include "game/battle/in_game_manager.h"
@@ -9,6 +11,8 @@
 #include "game/battle/units/character.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/gamedata/spec_call.h"
+#include "game/gamedata/spec_data_manager.h"
+#include "game/helpers/facade.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_info.h"
 #include "game/save/player_model.h"
@@ -43,12 +47,14 @@ void ActorStatModule::Init(TowerReceiptPtr receipt) {
     // The record already holds the row's stats, so a placed tower has them twice. The tables are tuned to that.
     if (Receipt->hasTowerData()) addAll(Receipt->towerData->DicStat);
     addAll(Receipt->specTower->towerStats);
+    _hitStatsModel = nullptr;
 }
 
 void ActorStatModule::Clear() {
     ActorModuleBase::Clear();
     _character = {};
     Controller.Clear();
+    _hitStatsModel = nullptr;
 }
 
 eTowerType ActorStatModule::TowerType() const {
@@ -59,11 +65,107 @@ eElement ActorStatModule::OwnElement() const {
     return Receipt ? Receipt->specTower->attribute : eElement::NONE;
 }
 
+const ActorStatModule::HitStats& ActorStatModule::GetHitStats(eElement element) const {
+    if (element == kOwnElement) element = OwnElement();
+    const StatModel* model = Controller.StatModel().get();
+    const uint64_t stamp = Controller.Stamp();
+    const uint64_t options = Facade::Spec()->OptionsStamp();
+    if (_hitStatsModel != model || _hitStatsStamp != stamp || _hitStatsOptions != options ||
+        _hitStats.element != element) {
+        FillHitStats(_hitStats, element);
+        _hitStatsModel = model;
+        _hitStatsStamp = stamp;
+        _hitStatsOptions = options;
+    }
+    return _hitStats;
+}
+
+void ActorStatModule::FillHitStats(HitStats& stats, eElement element) const {
+    stats.element = element;
+    stats.explosionFactor = GetExplosionDmgRate();
+
+    double attack = Controller.Value(eStat::ATK) + GetElementalAtk(element) + GetTowerBaseAtk();
+    if (TowerType() == eTowerType::HERO) attack += Controller.Value(eStat::ATK_1001);
+    stats.attack = attack;
+    stats.hasLevelUpAtk = Controller.Contains(eStat::ATK_LEVELUP_ADD);
+    stats.levelUpAtk = Controller.Value(eStat::ATK_LEVELUP_ADD);
+    stats.towerAtk = GetTowerAtk();
+
+    stats.ownRates = Controller.Rate(eStat::ATK_RATE) + GetSkillDmgRate() + GetElementalDmgRate(element);
+    stats.first2MinRate = Controller.Rate(eStat::FIRST2MIN_DMG_RATE);
+    stats.hasPerTurret = Controller.Contains(eStat::PER_TURRET_DMG_RATE);
+    stats.hasCardSelect = Controller.Contains(eStat::CARD_SELECT_DMG_RATE);
+    stats.hasNearFortress = Controller.Contains(eStat::NEAR_FORTRESS_DMG_RATE);
+    stats.perTurretRate = Controller.Rate(eStat::PER_TURRET_DMG_RATE);
+    stats.cardSelectRate = Controller.Rate(eStat::CARD_SELECT_DMG_RATE);
+    stats.cardSelectRateSub = Controller.RateSub(eStat::CARD_SELECT_DMG_RATE);
+    stats.nearFortressRate = Controller.Rate(eStat::NEAR_FORTRESS_DMG_RATE);
+    stats.finalMult = GetFinalDmgMultiplier();
+
+    stats.crit = {Controller.Rate(eStat::CRI_RATE), Controller.Rate(eStat::CRI_DMG_RATE)};
+    stats.hasChargeCrit = false;
+    if (TowerType() == eTowerType::HERO) {
+        stats.crit.chance += Controller.Rate(eStat::CRIT_RATE_1001);
+        stats.crit.damage += Controller.Rate(eStat::CRIT_DMG_RATE_1001);
+        stats.hasChargeCrit = Controller.Contains(eStat::T_1001_APPLY_CHARGE_MODE);
+    } else if (TowerType() == eTowerType::TOWER1) {
+        stats.crit.chance += Controller.Rate(eStat::T_1002_CRIT_RATE);
+    }
+    stats.chargeCritRate = Controller.Rate(eStat::CHARGE_CRIT_RATE_1001);
+
+    stats.hasCritProc = Controller.Contains(eStat::CRI_PROC_CHANCE);
+    stats.critProcCount = base::SaturateCast<int>(Controller.Value(eStat::CRI_PROC_CHANCE));
+    stats.critProcMultiplier = Controller.ValueSub(eStat::CRI_PROC_CHANCE);
+    stats.spreadWidest = static_cast<float>(Controller.Value(eStat::RANDOM_DMG_RATE));
+    const auto shareOf = [this](eStat stat) {
+        return HealthShare{Controller.Contains(stat), Controller.Rate(stat), Controller.RateSub(stat)};
+    };
+    stats.critMaxHp = shareOf(eStat::CRI_MAXHP_DMG_RATE);
+    stats.maxHp = shareOf(eStat::MAXHP_DMG_RATE);
+    stats.bossPct = Controller.Value(eStat::BOSS_DMG_PCT);
+    stats.highHpPct = Controller.Value(eStat::HIGH_HP_ATK_PCT);
+    stats.debuffTargetPct = Controller.Value(eStat::DEBUFF_TARGET_DMG_RATE);
+    stats.lowHpPct = Controller.Value(eStat::LOW_HP_ATK_PCT);
+    stats.domeLowHpPct = Controller.Value(eStat::DOME_LOW_HP_ATK_PCT);
+    bool any = false;
+    const auto seen = [&any](const StatModifier&) { any = true; };
+    Controller.ForEachModifier(eStat::ZONE_CLOSE_DMG_RATE, seen);
+    stats.hasCloseZoneModifiers = std::exchange(any, false);
+    Controller.ForEachModifier(eStat::ZONE_FAR_DMG_RATE, seen);
+    stats.hasFarZoneModifiers = any;
+
+    stats.highHpBoundary = SpecCall::Option(eOption::HIGH_HP_BOUNDARY) * kPercent;
+    stats.lowHpBoundary = SpecCall::Option(eOption::LOW_HP_BOUNDARY) * kPercent;
+    stats.domeHpBoundary = SpecCall::Option(eOption::DOME_HP_BOUNDARY) * kPercent;
+    stats.zoneCloseBoundary = static_cast<float>(SpecCall::Option(eOption::ZONE_CLOSE_BOUNDARY));
+    stats.zoneCloseMult = SpecCall::Option(eOption::ZONE_CLOSE_MULT);
+    stats.zoneFarBoundary = static_cast<float>(SpecCall::Option(eOption::ZONE_FAR_BOUNDARY));
+    stats.zoneFarMult = SpecCall::Option(eOption::ZONE_FAR_MULT);
+}
+
 double ActorStatModule::GetFinalDmg(eAttackType type, eElement element, double additionalDmgPct) const {
     if (!Receipt) return 0;
-    if (element == kOwnElement) element = OwnElement();
-    return GetAttackTypeFactor(type) *
-           (GetLayer1(element) * GetLayer2(element, additionalDmgPct) * GetFinalDmgMultiplier() * GetLayer4());
+    return GetFinalDmg(GetHitStats(element), type, additionalDmgPct);
+}
+
+// The layers as GetLayer1 and GetLayer2 give them, with the unit's stats read from the kept ones.
+double ActorStatModule::GetFinalDmg(const HitStats& stats, eAttackType type, double additionalDmgPct) const {
+    double attack = stats.attack;
+    if (stats.hasLevelUpAtk) {
+        attack += stats.levelUpAtk +
+                  std::min(kAttackPerUserLevel * PDManager::Data().Info->UserLevel, kMaxAttackFromUserLevel);
+    }
+    const double layer1 = attack * stats.towerAtk;
+
+    const Ref<InGameManager> battle = InGameManager::Inst();
+    const double first2Min = stats.first2MinRate > 0 && battle && battle->BattleElapsedGameSeconds() < kOpeningSeconds
+                                 ? stats.first2MinRate
+                                 : 0;
+    const double layer2 =
+        std::max(0.0, stats.ownRates + additionalDmgPct + first2Min + GetA1ContextDmgRate(stats, battle) + 1);
+    const double layer4 = battle ? battle->GetAtkMultiplier() : 1;
+    const double typeFactor = type == eAttackType::EXPLOSION ? stats.explosionFactor : 1;
+    return typeFactor * (layer1 * layer2 * stats.finalMult * layer4);
 }
 
 double ActorStatModule::GetLayer1Damage() const {
@@ -143,6 +245,16 @@ double ActorStatModule::GetA1ContextDmgRate() const {
     return rate;
 }
 
+double ActorStatModule::GetA1ContextDmgRate(const HitStats& stats, const Ref<InGameManager>& battle) {
+    if (!battle) return 0;
+
+    double rate = 0;
+    if (stats.hasPerTurret) rate += stats.perTurretRate * battle->TurretCount();
+    if (stats.hasCardSelect) rate += stats.cardSelectRate + stats.cardSelectRateSub * battle->SelectedCardCount();
+    if (stats.hasNearFortress) rate += stats.nearFortressRate * battle->NearFortressEnemyCount();
+    return rate;
+}
+
 double ActorStatModule::GetFinalDmgMultiplier() const {
     return StatHelper::GetFinalDmgMult(Controller, TowerType());
 }
@@ -172,7 +284,23 @@ double ActorStatModule::GetCritMultiplier(bool& isCritical) const {
     return isCritical ? 1 + rates.damage : 1;
 }
 
+ActorStatModule::CritRates ActorStatModule::CritRatesOf(const HitStats& stats) const {
+    CritRates rates = stats.crit;
+    if (stats.hasChargeCrit && _character && _character->IsChargeMode()) rates.chance += stats.chargeCritRate;
+    return rates;
+}
+
+double ActorStatModule::GetCritMultiplier(const HitStats& stats, bool& isCritical) const {
+    const CritRates rates = CritRatesOf(stats);
+    isCritical = rates.chance > engine::Engine::Random().Value();
+    return isCritical ? 1 + rates.damage : 1;
+}
+
 double ActorStatModule::GetZoneDmgMultiplier(float distance) {
+    return GetZoneDmgMultiplier(GetHitStats(kOwnElement), distance);
+}
+
+double ActorStatModule::GetZoneDmgMultiplier(const HitStats& stats, float distance) const {
     double percent = 0;
     // Each modifier brings its own boundary, as its sub value.
     const auto addModifiers = [&](eStat stat, auto isInZone) {
@@ -182,13 +310,13 @@ double ActorStatModule::GetZoneDmgMultiplier(float distance) {
     };
     const auto isWithin = [distance](double boundary) { return boundary > 0 && distance <= boundary; };
     const auto isBeyond = [distance](double boundary) { return boundary > 0 && distance >= boundary; };
-    addModifiers(eStat::ZONE_CLOSE_DMG_RATE, isWithin);
-    addModifiers(eStat::ZONE_FAR_DMG_RATE, isBeyond);
+    if (stats.hasCloseZoneModifiers) addModifiers(eStat::ZONE_CLOSE_DMG_RATE, isWithin);
+    if (stats.hasFarZoneModifiers) addModifiers(eStat::ZONE_FAR_DMG_RATE, isBeyond);
 
-    if (isWithin(static_cast<float>(SpecCall::Option(eOption::ZONE_CLOSE_BOUNDARY)))) {
-        percent += SpecCall::Option(eOption::ZONE_CLOSE_MULT);
-    } else if (isBeyond(static_cast<float>(SpecCall::Option(eOption::ZONE_FAR_BOUNDARY)))) {
-        percent += SpecCall::Option(eOption::ZONE_FAR_MULT);
+    if (isWithin(stats.zoneCloseBoundary)) {
+        percent += stats.zoneCloseMult;
+    } else if (isBeyond(stats.zoneFarBoundary)) {
+        percent += stats.zoneFarMult;
     }
     return 1 + percent * kPercent;
 }

@@ -10,6 +10,7 @@
 namespace game {
 
 class Character;
+class InGameManager;
 
 /// A component on or below a unit that needs the unit's receipt.
 class ActorModuleBase : public engine::Component {
@@ -28,17 +29,81 @@ public:
         double damage;
     };
 
+    /// One bonus that is a share of the target's maximum health, at most `cap` times the damage dealt.
+    struct HealthShare {
+        bool contains = false;
+        double rate = 0;
+        double cap = 0;
+    };
+
+    /// What a hit reads of the unit's own stats, for one element, and of the options. None of it depends on the target
+    /// or on the moment, so it is read once and kept while no stat of the unit or of anything above it changes and
+    /// the options stay; the battle's counts, the clock, the dome and every roll are still read for each hit. Each
+    /// part is summed as the formula sums it.
+    struct HitStats {
+        eElement element = eElement::NONE;  ///< Never kOwnElement.
+        double explosionFactor = 1;
+        /// The flat attack before the bonus for the player's level, and that bonus's own stat.
+        double attack = 0;
+        bool hasLevelUpAtk = false;
+        double levelUpAtk = 0;
+        double towerAtk = 1;
+        /// The attack rate, the skill's and the element's: the first terms of the second layer.
+        double ownRates = 0;
+        double first2MinRate = 0;
+        bool hasPerTurret = false;
+        bool hasCardSelect = false;
+        bool hasNearFortress = false;
+        double perTurretRate = 0;
+        double cardSelectRate = 0;
+        double cardSelectRateSub = 0;
+        double nearFortressRate = 0;
+        double finalMult = 1;
+        CritRates crit{};
+        /// A hero whose charge mode adds to the chance of a critical hit.
+        bool hasChargeCrit = false;
+        double chargeCritRate = 0;
+
+        bool hasCritProc = false;
+        int critProcCount = 0;
+        double critProcMultiplier = 0;
+        float spreadWidest = 0;
+        HealthShare critMaxHp;
+        HealthShare maxHp;
+        double bossPct = 0;
+        double highHpPct = 0;
+        double debuffTargetPct = 0;
+        double lowHpPct = 0;
+        double domeLowHpPct = 0;
+        bool hasCloseZoneModifiers = false;
+        bool hasFarZoneModifiers = false;
+
+        /// The table's boundaries, as fractions, and its zones, in percent.
+        double highHpBoundary = 0;
+        double lowHpBoundary = 0;
+        double domeHpBoundary = 0;
+        float zoneCloseBoundary = 0;
+        double zoneCloseMult = 0;
+        float zoneFarBoundary = 0;
+        double zoneFarMult = 0;
+    };
+
     void Init(TowerReceiptPtr receipt) override;
     void Clear() override;
 
+    /// Only while the unit has a receipt. The reference holds until the next call.
+    const HitStats& GetHitStats(eElement element) const;
     /// Before the critical roll and the spread. `additionalDmgPct` is a fraction. 0 once the unit has left.
     double GetFinalDmg(eAttackType type, eElement element, double additionalDmgPct) const;
+    double GetFinalDmg(const HitStats& stats, eAttackType type, double additionalDmgPct) const;
     double GetLayer1Damage() const;
     double GetFinalDmgMultiplier() const;
     CritRates ComputeCritRates() const;
     double GetCritMultiplier(bool& isCritical) const;
+    double GetCritMultiplier(const HitStats& stats, bool& isCritical) const;
     /// `distance` is the target's distance from the dome, in percent of the field's depth.
     double GetZoneDmgMultiplier(float distance);
+    double GetZoneDmgMultiplier(const HitStats& stats, float distance) const;
 
     // Single factors, for inspection. Layers are those of the unit's own element.
     double DebugGetLayer1() const { return GetLayer1Damage(); }
@@ -73,7 +138,16 @@ private:
     double GetExplosionDmgRate() const;
     double GetAttackTypeFactor(eAttackType type) const;
 
+    void FillHitStats(HitStats& stats, eElement element) const;
+    CritRates CritRatesOf(const HitStats& stats) const;
+    static double GetA1ContextDmgRate(const HitStats& stats, const Ref<InGameManager>& battle);
+
     Ref<Character> _character;
+    /// Of the model and its stamp when they were read; a null model means none are kept.
+    mutable HitStats _hitStats;
+    mutable const StatModel* _hitStatsModel = nullptr;
+    mutable uint64_t _hitStatsStamp = 0;
+    mutable uint64_t _hitStatsOptions = 0;
 };
 
 }  // namespace game
