@@ -88,11 +88,14 @@ Sound Audio::Play(std::string_view name, const PlayOptions& options) {
         base::LogError(fmt::format("There is no sound named '{}'", name));
         return {};
     }
-    const Item& item = entry->second;
+    Item& item = entry->second;
+    if (IsTooSoon(item)) return {};
     Voice* voice = ClaimVoice(item);
     if (!voice) return {};
 
     *voice = {.id = ++_lastId, .item = &item, .options = options};
+    item.latestId = voice->id;
+    item.latestChannel = ChannelOf(*voice);
     voice->options.loop |= item.loops;
     if (!(options.pitch > 0)) {
         voice->options.pitch = std::exp2(Engine::CosmeticRandom().Range(-item.pitchJitter, item.pitchJitter) / 12);
@@ -107,6 +110,14 @@ Sound Audio::Play(std::string_view name, const PlayOptions& options) {
                        voice->options.loop);
     }
     return Sound(voice->id);
+}
+
+// A hit's sound is asked for thousands of times a frame and turned away nearly always. A voice that has ended or gone
+// to another sound has another id, and then ClaimVoice looks at them all.
+bool Audio::IsTooSoon(const Item& item) const {
+    if (item.latestId == 0) return false;
+    const Voice& latest = _voices[item.latestChannel];
+    return latest.id == item.latestId && !latest.options.loop && latest.age < item.minGap;
 }
 
 Audio::Voice* Audio::ClaimVoice(const Item& item) {
