@@ -91,11 +91,7 @@ float Curve::Between(float time) const {
     if (next == _keys.begin()) return next->value;
     const Key& last = *(next - 1);
     if (next == _keys.end()) return last.value;
-
-    const float span = next->time - last.time;
-    const float t = (time - last.time) / span;
-    const float bend = t * (1 - t) * span * ((1 - t) * last.outTangent - t * next->inTangent);
-    return base::LerpUnclamped(last.value, next->value, t * t * (3 - 2 * t)) + bend;
+    return Along(last, *next, time);
 }
 
 std::optional<Gradient> Gradient::Parse(std::string_view text) {

@@ -41,14 +41,29 @@ public:
     static std::optional<Curve> Parse(std::string_view text);
 
     float Evaluate(float time) const {
-        // Most curves are a constant: particles ask one for every particle they draw.
+        // Most curves are a constant or one span, such as a fade over a particle's life: particles ask one for every
+        // particle they draw.
         if (_keys.size() <= 1) return _keys.empty() ? 0 : _keys.front().value;
+        if (_keys.size() == 2) return Across(_keys[0], _keys[1], time);
         return Between(time);
     }
     const std::vector<Key>& Keys() const { return _keys; }
 
 private:
     float Between(float time) const;
+    /// The value at `time` of a curve of these two keys alone.
+    static float Across(const Key& first, const Key& second, float time) {
+        if (first.time > time) return first.value;
+        if (!(second.time > time)) return second.value;
+        return Along(first, second, time);
+    }
+    /// Between two keys, `time` falling from the first up to before the second.
+    static float Along(const Key& last, const Key& next, float time) {
+        const float span = next.time - last.time;
+        const float t = (time - last.time) / span;
+        const float bend = t * (1 - t) * span * ((1 - t) * last.outTangent - t * next.inTangent);
+        return base::LerpUnclamped(last.value, next.value, t * t * (3 - 2 * t)) + bend;
+    }
 
     std::vector<Key> _keys;
 };
@@ -60,6 +75,7 @@ public:
 
     /// Without stops it is white everywhere.
     base::Color Evaluate(float time) const { return _stops.empty() ? base::Color::White() : Between(time); }
+    bool IsWhite() const { return _stops.empty(); }
 
 private:
     base::Color Between(float time) const;

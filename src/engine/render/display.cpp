@@ -175,15 +175,15 @@ void Display::Draw(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         const PixelRect area = batch.clip.value_or(PixelRect{});
         const SDL_Rect clip{area.x, area.y, area.width, area.height};
-        if (batch.clip && SDL_RectEmpty(&clip)) continue;
+        if ((batch.clip && SDL_RectEmpty(&clip)) || batch.vertices.empty()) continue;
         SDL_Texture* texture = batch.texture ? Resident(*batch.texture) : nullptr;
         SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
 
-        const Vertex& first = list.Vertices()[batch.firstVertex];
+        const Vertex& first = batch.vertices.front();
         constexpr int kStride = sizeof(Vertex);
         SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+                              batch.vertexCount, batch.indices.data(), batch.indexCount, sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

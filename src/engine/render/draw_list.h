@@ -3,8 +3,11 @@
 #include "base/math.h"
 #include "engine/render/bitmap.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,8 +19,18 @@ class Sprite;
 class Texture;
 
 /// The vertex colour that tints a texture. Colours are premultiplied, so light is simply colour without alpha, and
-/// additive and ordinary sprites share one blend mode and one draw call.
-Pixel Tint(base::Color color, bool additive = false);
+/// additive and ordinary sprites share one blend mode and one draw call. Inline, as particles ask for one or two each.
+///
+/// All four channels at once. Each is clamped to 0..1, not-a-number giving 0 (the maximum takes its second operand when
+/// the first is not a number), then scaled to 255 and rounded by adding a half and truncating.
+inline Pixel Tint(base::Color color, bool additive = false) {
+    const float alpha = base::Clamp01(color.a);
+    __m128 channels = _mm_mul_ps(_mm_setr_ps(color.r, color.g, color.b, additive ? 0.f : 1.f), _mm_set1_ps(alpha));
+    channels = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.f));
+    channels = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
+    const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(channels), _mm_setzero_si128());
+    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
 
 struct Vertex {
     base::Vec2 position;
@@ -49,11 +62,16 @@ public:
     struct Batch {
         const Texture* texture = nullptr;
         std::optional<PixelRect> clip;
+        /// Where the batch lies in `Vertices()` and `Indices()`.
         int firstVertex = 0;
         int vertexCount = 0;
         /// The indices count from `firstVertex`.
         int firstIndex = 0;
         int indexCount = 0;
+        /// The batch's own vertices and indices, where the list keeps them, with the indices counting from the first
+        /// of `vertices`. Painting reads these, so that a frame's geometry is never copied once more.
+        std::span<const Vertex> vertices;
+        std::span<const int> indices;
     };
 
     /// Empties the list and keeps its memory.
@@ -77,6 +95,10 @@ public:
     /// `area` is in the local space that `transform` carries into the view.
     void AddRect(const Texture* texture, const base::Affine& transform, const base::Rect& area, const UvRect& uv,
                  Pixel color);
+    /// As `AddRect`, with `toPixels` carrying `area` straight to window pixels. A caller that adds many rectangles in
+    /// one space composes the view into that space once (`View() * space`) and so maps each corner once, not twice.
+    void AddRectInPixels(const Texture* texture, const base::Affine& toPixels, const base::Rect& area, const UvRect& uv,
+                         Pixel color);
     /// Stretches the whole sprite over `area`. No sprite draws nothing.
     void AddSprite(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color);
     /// Stretches only the sprite's middle. A pixel of its border takes `borderScale` local units, or less where
@@ -84,10 +106,12 @@ public:
     void AddSliced(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color,
                    float borderScale = 1);
 
-    /// The vertices and indices in the order of the batches, each batch's vertices together.
-    std::span<const Vertex> Vertices() const { return Sealed()._vertices; }
-    std::span<const int> Indices() const { return Sealed()._indices; }
-    std::span<const Batch> Batches() const { return Sealed()._batches; }
+    /// The vertices and indices of all batches, in the order of the batches, each batch's vertices together. They are
+    /// put together when asked for, which copies the whole frame: what paints reads each batch's own instead.
+    std::span<const Vertex> Vertices() const { return Joined()._vertices; }
+    std::span<const int> Indices() const { return Joined()._indices; }
+    /// Valid until the list next changes.
+    std::span<const Batch> Batches() const { return Sealed(); }
 
 private:
     /// A few rectangles in window pixels that together hold some geometry. Each side is kept in an array of its own,
@@ -164,10 +188,9 @@ private:
         Buffer<int> indices;
     };
 
-    struct Output {
+    struct JoinedGeometry {
         std::vector<Vertex> _vertices;
         std::vector<int> _indices;
-        std::vector<Batch> _batches;
     };
 
     /// Adds the vertices to the batch that they may join, or to a new one, and returns the index of the first within
@@ -185,6 +208,9 @@ private:
     void NoteClipChange() { _lastHasClip = !_open.empty() && _open.back().clip == CurrentClip(); }
     /// Maps a quad to pixels and adds it.
     void PutQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
+    /// Adds a rectangle whose corners, from the bottom left round to the top left, are already in window pixels: their
+    /// x in `xs` and their y in `ys`, one to a lane.
+    void PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv, Pixel color);
     /// In window pixels, with texture coordinates that SDL takes: it refuses a whole batch for one coordinate that
     /// rounding has pushed off the texture.
     Vertex Mapped(const Vertex& vertex) const {
@@ -195,8 +221,10 @@ private:
     /// The batch that geometry of this texture and clip within `bounds` can join without changing the picture.
     std::optional<int> BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
                                    const base::Rect& bounds, bool isLight) const;
-    /// Puts the batches together, once after each change.
-    const Output& Sealed() const;
+    /// Lists the batches, once after each change.
+    const std::vector<Batch>& Sealed() const;
+    /// Copies the batches' geometry together, once after each change.
+    const JoinedGeometry& Joined() const;
 
     base::Affine _view;
     std::vector<PixelRect> _clips;
@@ -210,7 +238,9 @@ private:
     std::vector<Vertex> _mapped;
 
     mutable bool _isSealed = true;
-    mutable Output _output;
+    mutable bool _isJoined = true;
+    mutable std::vector<Batch> _batches;
+    mutable JoinedGeometry _joined;
 };
 
 }  // namespace engine

@@ -12,17 +12,22 @@ int Append(std::vector<Component*>& list, Component& component) {
     return static_cast<int>(list.size()) - 1;
 }
 
+void Vacate(std::vector<Component*>& list, std::size_t& holes, int index) {
+    list[static_cast<std::size_t>(index)] = nullptr;
+    ++holes;
+}
+
 }  // namespace
 
 void Updates::Add(Component& component) {
     if (!component._hasStarted) _unstarted.push_back(&component);
-    if (component._kind->hasUpdate) component._updateIndex = Append(_updated, component);
-    if (component._kind->hasLateUpdate) component._lateUpdateIndex = Append(_lateUpdated, component);
+    if (component._kind->hasUpdate) component._updateIndex = Append(_updated.entries, component);
+    if (component._kind->hasLateUpdate) component._lateUpdateIndex = Append(_lateUpdated.entries, component);
 }
 
 void Updates::Remove(Component& component) {
-    if (component._kind->hasUpdate) _updated[component._updateIndex] = nullptr;
-    if (component._kind->hasLateUpdate) _lateUpdated[component._lateUpdateIndex] = nullptr;
+    if (component._kind->hasUpdate) Vacate(_updated.entries, _updated.holes, component._updateIndex);
+    if (component._kind->hasLateUpdate) Vacate(_lateUpdated.entries, _lateUpdated.holes, component._lateUpdateIndex);
 }
 
 void Updates::RunStarts() {
@@ -37,18 +42,22 @@ void Updates::RunStarts() {
 
 void Updates::Run(List& list, int Component::* index, void (Component::*callback)(), std::string_view name) {
     RunStarts();
-    // Only those behind the first gap move, so only they are told their new place.
-    if (const auto gap = std::find(list.begin(), list.end(), nullptr); gap != list.end()) {
-        const auto first = static_cast<size_t>(gap - list.begin());
-        list.erase(std::remove(gap, list.end(), nullptr), list.end());
-        for (size_t i = first; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
+    // Squeezed once the nulls are a quarter of the list; only those behind the first null move, so only they are told
+    // their new place. The order of the calls is the same either way.
+    std::vector<Component*>& entries = list.entries;
+    if (list.holes * 4 > entries.size()) {
+        const auto gap = std::find(entries.begin(), entries.end(), nullptr);
+        const auto first = static_cast<size_t>(gap - entries.begin());
+        entries.erase(std::remove(gap, entries.end(), nullptr), entries.end());
+        for (size_t i = first; i < entries.size(); ++i) entries[i]->*index = static_cast<int>(i);
+        list.holes = 0;
     }
     // Components that are enabled during the pass have not started, and wait for the next one. Thousands are called
     // in a crowded frame, each somewhere else in memory, so the next few are fetched while this one runs.
     constexpr size_t kAhead = 4;
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
-        Component* component = list[i];
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(entries[i + kAhead]);
+        Component* component = entries[i];
         try {
             if (component) (component->*callback)();
         } catch (...) {

@@ -17,8 +17,13 @@ public:
     void RunLateUpdate() { Run(_lateUpdated, &Component::_lateUpdateIndex, &Component::LateUpdate, "LateUpdate"); }
 
 private:
-    /// A removed component leaves a null until the next pass.
-    using List = std::vector<Component*>;
+    /// A removed component leaves a null, which the passes step over. The nulls are squeezed out only once they are a
+    /// good share of the list, since that tells every component behind the first one its new place, and so touches
+    /// thousands of them in a crowded frame where a few die.
+    struct List {
+        std::vector<Component*> entries;
+        std::size_t holes = 0;
+    };
 
     void RunStarts();
     void Run(List& list, int Component::* index, void (Component::*callback)(), std::string_view name);

@@ -76,6 +76,40 @@ TEST_F(Objects, AFrameRunsInOrderAndStartComesBeforeTheFirstUpdate) {
                                                   "b.Late", "a.Disable", "a.Destroy"));
 }
 
+// The update lists leave gaps for a while and close them only now and then; whichever frame that happens in, each
+// enabled component is called once, in the order it was enabled, and a switched-off one not at all.
+TEST_F(Objects, UpdatesKeepTheirOrderWhileComponentsComeAndGo) {
+    std::vector<Ref<Ticker>> tickers;
+    for (int i = 0; i < 8; ++i) tickers.push_back(Make<Ticker>(std::to_string(i)));
+    engine.Step();
+    const auto updated = [&] {
+        Probe::TakeJournal();
+        engine.Step();
+        std::vector<std::string> names;
+        for (const std::string& entry : Probe::TakeJournal()) {
+            if (entry.ends_with(".Update")) names.push_back(entry.substr(0, entry.find('.')));
+        }
+        return names;
+    };
+    // One gap: too few to close.
+    tickers[1]->SetActive(false);
+    EXPECT_THAT(updated(), ElementsAre("0", "2", "3", "4", "5", "6", "7"));
+    // Back at the end, and two more gone: now the list closes up, and the places it hands out must still be right.
+    tickers[1]->SetActive(true);
+    tickers[3]->SetActive(false);
+    tickers[5]->SetActive(false);
+    EXPECT_THAT(updated(), ElementsAre("0", "2", "4", "6", "7", "1"));
+    tickers[6]->SetActive(false);
+    tickers[1]->SetActive(false);
+    tickers[3]->SetActive(true);
+    EXPECT_THAT(updated(), ElementsAre("0", "2", "4", "7", "3"));
+    DestroyImmediate(tickers[2]->GetNode());
+    tickers[5]->SetActive(true);
+    tickers[5]->SetActive(false);
+    tickers[5]->SetActive(true);
+    EXPECT_THAT(updated(), ElementsAre("0", "4", "7", "3", "5"));
+}
+
 TEST_F(Objects, UsingADestroyedObjectIsLoggedWithItsPlaceAndEndsOnlyThatCallback) {
     const Ref<Probe> gone = Make("gone");
     DestroyImmediate(gone->GetNode());
