@@ -72,6 +72,7 @@ void Audio::OpenDevice() {
 
 void Audio::LoadBank(const std::filesystem::path& folder) {
     for (Voice& voice : _voices) End(voice);
+    _lastAsked = nullptr;
     _items.clear();
     _folder = folder;
     std::ifstream list(folder / "bank.txt");
@@ -83,16 +84,23 @@ void Audio::LoadBank(const std::filesystem::path& folder) {
 }
 
 Sound Audio::Play(std::string_view name, const PlayOptions& options) {
-    const auto entry = _items.find(name);
-    if (entry == _items.end()) {
-        base::LogError(fmt::format("There is no sound named '{}'", name));
-        return {};
+    // The same sound is asked for over and over in a busy frame.
+    if (!_lastAsked || _lastAsked->name != name) {
+        const auto entry = _items.find(name);
+        if (entry == _items.end()) {
+            base::LogError(fmt::format("There is no sound named '{}'", name));
+            return {};
+        }
+        _lastAsked = &entry->second;
     }
-    const Item& item = entry->second;
+    Item& item = *_lastAsked;
+    if (IsTooSoon(item)) return {};
     Voice* voice = ClaimVoice(item);
     if (!voice) return {};
 
     *voice = {.id = ++_lastId, .item = &item, .options = options};
+    item.latestId = voice->id;
+    item.latestChannel = ChannelOf(*voice);
     voice->options.loop |= item.loops;
     if (!(options.pitch > 0)) {
         voice->options.pitch = std::exp2(Engine::CosmeticRandom().Range(-item.pitchJitter, item.pitchJitter) / 12);
@@ -107,6 +115,14 @@ Sound Audio::Play(std::string_view name, const PlayOptions& options) {
                        voice->options.loop);
     }
     return Sound(voice->id);
+}
+
+// A hit's sound is asked for thousands of times a frame and turned away nearly always. A voice that has ended or gone
+// to another sound has another id, and then ClaimVoice looks at them all.
+bool Audio::IsTooSoon(const Item& item) const {
+    if (item.latestId == 0) return false;
+    const Voice& latest = _voices[item.latestChannel];
+    return latest.id == item.latestId && !latest.options.loop && latest.age < item.minGap;
 }
 
 Audio::Voice* Audio::ClaimVoice(const Item& item) {

@@ -96,6 +96,9 @@ private:
         int maxVoices = 1;
         float minGap = 0;
         float pitchJitter = 0;
+        /// The newest voice that was started for it, to turn away a repeat within the gap without a look at all.
+        uint64_t latestId = 0;
+        int latestChannel = 0;
     };
 
     /// Its place in `_voices` is its channel on the device.
@@ -115,6 +118,7 @@ private:
     void Advance();
     void OnApplicationPause(bool isPaused);
     Voice* Find(Sound sound);
+    bool IsTooSoon(const Item& item) const;
     Voice* ClaimVoice(const Item& item);
     int ChannelOf(const Voice& voice) const;
     float VolumeOf(const Voice& voice) const;
@@ -129,6 +133,8 @@ private:
 
     std::filesystem::path _folder;
     std::unordered_map<std::string, Item, NameHash, std::equal_to<>> _items;
+    /// The item that Play found last.
+    Item* _lastAsked = nullptr;
     std::map<std::string, float, std::less<>> _categoryVolumes;
     std::vector<Voice> _voices;
     std::unique_ptr<AudioDevice> _device;

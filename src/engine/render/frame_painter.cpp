@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
@@ -84,25 +84,43 @@ private:
         std::vector<Entry> entries;
         std::vector<Entry> groupEntries;
     };
+    /// Slots stay where they are as more are added, since a walk holds its own while it makes its children's; they
+    /// come in blocks of a size that finds a slot by a shift, as the walk looks up one for nearly every node.
+    class Slots {
+    public:
+        std::size_t size() const { return _size; }
+        Slot& operator[](std::size_t index) { return _blocks[index >> kBlockBits][index & kBlockMask]; }
+        const Slot& operator[](std::size_t index) const { return _blocks[index >> kBlockBits][index & kBlockMask]; }
+        void emplace_back() {
+            if (_size == _blocks.size() << kBlockBits) _blocks.push_back(std::make_unique<Slot[]>(kBlockMask + 1));
+            ++_size;
+        }
+
+    private:
+        static constexpr int kBlockBits = 8;
+        static constexpr std::size_t kBlockMask = (std::size_t{1} << kBlockBits) - 1;
+        std::vector<std::unique_ptr<Slot[]>> _blocks;
+        std::size_t _size = 0;
+    };
     /// Slots that no walk has reached for this many frames go back for others to use.
     static constexpr uint64_t kSlotSweepFrames = 64;
 
-    /// Remembered for each class, as casting every component in every frame would cost more than drawing it. The
-    /// few classes seen last are kept at hand, as nodes of one kind tend to come together.
+    /// Remembered for each class, as casting every component in every frame would cost more than drawing it. A few
+    /// classes are kept at hand, each in a place of its own picked by its address, as the map costs more to ask.
     Roles RolesOf(const Component& component) {
         const std::type_info* type = &typeid(component);
-        for (const auto& [recent, roles] : _recentRoles) {
-            if (recent == type) return roles;
-        }
+        auto& [recent, roles] =
+            _recentRoles[reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) % _recentRoles.size()];
+        if (recent == type) return roles;
         const auto [entry, isNew] = _rolesOfClass.try_emplace(type);
         if (isNew) {
             entry->second = {dynamic_cast<const Renderer*>(&component) != nullptr,
                              dynamic_cast<const SortingGroup*>(&component) != nullptr,
                              dynamic_cast<const PaintsOwnTree*>(&component) != nullptr};
         }
-        _recentRoles[_nextRecent] = {type, entry->second};
-        _nextRecent = (_nextRecent + 1) % _recentRoles.size();
-        return entry->second;
+        recent = type;
+        roles = entry->second;
+        return roles;
     }
 
     /// What a node's note says once the pass has looked at its components: whether any of them paints, and, when the
@@ -284,8 +302,9 @@ private:
 
     /// Small runs, such as a unit's own parts, come nearly in order and sort fastest by insertion. The walk made the
     /// long ones in tree order, so they only need a stable sort by layer and order: the pair is numbered densely from
-    /// the layers in use and the span of orders, and sorted by its digits, lowest first, each in a pass to count and a
-    /// pass to place. A crowd of units ordered by depth spans some ten thousand orders, which takes two passes.
+    /// the layers in use and the span of orders, and sorted by its digits, lowest first: they are all counted in one
+    /// pass, then placed in a pass each. A crowd of units ordered by depth spans some ten thousand orders, which takes
+    /// two passes of seven-bit digits.
     void Sort(std::span<Item> items) {
         constexpr std::size_t kInsertionSortLimit = 24;
         if (items.size() <= kInsertionSortLimit) {
@@ -311,22 +330,39 @@ private:
             std::sort(items.begin(), items.end());
             return;
         }
+        // Each layer's numbers start where those of the layers in use below it end. The digits are as wide as the
+        // numbers need, in one pass or two, and both passes are counted while the numbers are made.
+        std::array<uint32_t, 32> layerStarts{};
+        uint32_t layersBelow = 0;
+        for (std::size_t layer = 0; layer < layerStarts.size(); ++layer) {
+            layerStarts[layer] = static_cast<uint32_t>(layersBelow * span);
+            layersBelow += layers >> layer & 1;
+        }
+        const int bits = std::bit_width(numbers - 1);
+        const int passes = bits > kDigitBits ? 2 : 1;
+        const int digitBits = (bits + passes - 1) / passes;
+        const uint32_t digitMask = (1u << digitBits) - 1;
+        const std::size_t digits = std::size_t{1} << digitBits;
+        std::fill_n(_digitStarts[0].begin(), digits, 0);
+        std::fill_n(_digitStarts[1].begin(), digits, 0);
         _numbers.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const int layerInUse = std::popcount(layers & ((1u << LayerOf(items[i])) - 1));
-            _numbers[i] = static_cast<uint32_t>(layerInUse * span + (OrderOf(items[i]) - lowest));
+            const uint32_t number = layerStarts[LayerOf(items[i])] + (OrderOf(items[i]) - lowest);
+            _numbers[i] = number;
+            ++_digitStarts[0][number & digitMask];
+            ++_digitStarts[1][number >> digitBits & digitMask];
         }
         _sorted.resize(items.size());
         _sortedNumbers.resize(items.size());
         std::span<Item> from = items;
         std::span<Item> to = _sorted;
-        for (int shift = 0; (numbers - 1) >> shift != 0; shift += kDigitBits) {
-            _digitStarts.fill(0);
-            for (const uint32_t number : _numbers) ++_digitStarts[number >> shift & kDigitMask];
-            std::size_t start = 0;
-            for (std::size_t& digit : _digitStarts) start += std::exchange(digit, start);
+        for (int pass = 0; pass < passes && bits > 0; ++pass) {
+            const int shift = pass * digitBits;
+            const std::span<uint32_t> starts = std::span(_digitStarts[pass]).first(digits);
+            uint32_t start = 0;
+            for (uint32_t& digit : starts) start += std::exchange(digit, start);
             for (std::size_t i = 0; i < from.size(); ++i) {
-                const std::size_t place = _digitStarts[_numbers[i] >> shift & kDigitMask]++;
+                const uint32_t place = starts[_numbers[i] >> shift & digitMask]++;
                 to[place] = from[i];
                 _sortedNumbers[place] = _numbers[i];
             }
@@ -365,17 +401,15 @@ private:
     std::vector<Item> _items;
 
     static constexpr int kDigitBits = 11;
-    static constexpr uint32_t kDigitMask = (1u << kDigitBits) - 1;
-    std::array<std::size_t, std::size_t{1} << kDigitBits> _digitStarts{};
+    std::array<std::array<uint32_t, std::size_t{1} << kDigitBits>, 2> _digitStarts{};
     std::vector<uint32_t> _numbers;
     std::vector<uint32_t> _sortedNumbers;
     std::vector<Item> _sorted;
-    std::deque<Slot> _slots;
+    Slots _slots;
     std::vector<uint32_t> _freeSlots;
     uint64_t _frame = 0;
     std::unordered_map<const std::type_info*, Roles> _rolesOfClass;
-    std::array<std::pair<const std::type_info*, Roles>, 8> _recentRoles{};
-    std::size_t _nextRecent = 0;
+    std::array<std::pair<const std::type_info*, Roles>, 16> _recentRoles{};
 };
 
 void PaintWorld(DrawList& list) {

@@ -8,7 +8,6 @@
 #include "game/battle/units/dome.h"
 #include "game/enemies/buffs/enemy_module_buff.h"
 #include "game/enemies/enemy.h"
-#include "game/gamedata/spec_call.h"
 
 namespace game {
 namespace {
@@ -17,15 +16,11 @@ constexpr double kPercent = 0.01;
 /// However wide the spread, a hit never loses more than this.
 constexpr float kLowestSpreadPercent = -20.f;
 
-double Boundary(eOption option) {
-    return SpecCall::Option(option) * kPercent;
-}
-
 using HitStats = ActorStatModule::HitStats;
 
 double EnemyBonusPercent(const HitStats& stats, IDamageable& target, const Enemy& enemy) {
     double percent = enemy.IsBoss() ? stats.bossPct : 0;
-    const double high = Boundary(eOption::HIGH_HP_BOUNDARY);
+    const double high = stats.highHpBoundary;
     if (high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += stats.highHpPct;
     if (enemy.BuffModule().DebuffTypeCount() > 0) percent += stats.debuffTargetPct;
     return percent;
@@ -38,12 +33,8 @@ double DomeBonusPercent(const HitStats& stats) {
     if (!dome || dome->MaxHealth() <= 0) return 0;
 
     const double left = dome->Health() / dome->MaxHealth();
-    const auto bonusBelow = [&](eOption boundary, double percent) {
-        const double limit = Boundary(boundary);
-        return limit > 0 && left <= limit ? percent : 0;
-    };
-    return bonusBelow(eOption::LOW_HP_BOUNDARY, stats.lowHpPct) +
-           bonusBelow(eOption::DOME_HP_BOUNDARY, stats.domeLowHpPct);
+    const auto bonusBelow = [&](double limit, double percent) { return limit > 0 && left <= limit ? percent : 0; };
+    return bonusBelow(stats.lowHpBoundary, stats.lowHpPct) + bonusBelow(stats.domeHpBoundary, stats.domeLowHpPct);
 }
 
 double AdditionalDmgPct(const HitStats& stats, IDamageable& target) {

@@ -344,7 +344,7 @@ private:
     void ShowDamage(double amount, bool isCritical) const;
     void ApplyHitEffects(const Damage& damage, Vec2 hitPoint);
     double GetElementFactor(const Damage& damage) const;
-    double GetZoneDmgMultiplier(const Acter& attacker) const;
+    double GetZoneDmgMultiplier(const Damage& damage) const;
     Vec2 GetRandomDamageTextPos() const;
     void SpawnDeathFx() const;
     void ReportKill(const Damage& damage);

@@ -143,7 +143,7 @@ double Enemy::GetDmgReduction(Damage& damage) {
     double element = GetElementFactor(damage);
     if (element < 1 && Roll(damage.Acter->GetStatRate(eStat::IGNORE_DMGREDUCE_CHANCE))) element = 1;
     const double taken = 1 + BuffRate(eStat::HIT_ATK_RATE);
-    return GetZoneDmgMultiplier(*damage.Acter) * (element * (taken * damage.Value()));
+    return GetZoneDmgMultiplier(damage) * (element * (taken * damage.Value()));
 }
 
 double Enemy::GetElementFactor(const Damage& damage) const {
@@ -151,19 +151,20 @@ double Enemy::GetElementFactor(const Damage& damage) const {
     if (!defence) return 1;
 
     // A row gives the change of the damage taken, a buff the resistance to it: their signs are opposite.
-    const float change = _spec->SimpleStats.contains(*defence) ? (*_spec)[*defence] : 0.f;
+    const float change = _spec->SimpleStats.GetOr(*defence, 0.f);
     const Stat* buff = FindBuffStat(*defence);
     const float resistance = buff ? static_cast<float>(buff->Value()) : 0.f;
     return (1 + std::max(change, -kMaxResistance) * 0.01) * (1 - std::min(resistance, kMaxResistance) * 0.01);
 }
 
-double Enemy::GetZoneDmgMultiplier(const Acter& attacker) const {
+double Enemy::GetZoneDmgMultiplier(const Damage& damage) const {
     const Ref<Dome> dome = InGameManager::Inst()->Dome();
     if (!dome || !dome->ZoneRefPoint()) return 1;
     const float height = Position().y - dome->ZoneRefPoint()->Position().y;
     const float maxDistance = CameraManager::ZoneMaxDistance();
     if (height <= 0 || maxDistance <= 0) return 1;
-    return attacker.StatModule->GetZoneDmgMultiplier(height / maxDistance * 100.f);
+    const ActorStatModule& unit = *damage.Acter->StatModule;
+    return unit.GetZoneDmgMultiplier(unit.GetHitStats(damage.Element()), height / maxDistance * 100.f);
 }
 
 Vec2 Enemy::GetRandomDamageTextPos() const {

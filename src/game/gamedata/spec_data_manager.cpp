@@ -43,7 +43,16 @@ void LogLoadFailure(std::string_view what, int version, std::string_view details
 
 struct SpecDataManager::Texts : std::map<std::string, SpecLocalize, std::less<>> {};
 
-SpecDataManager::SpecDataManager() : _dicLocalize(std::make_unique<Texts>()) {
+namespace {
+
+std::uint64_t NextOptionsStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+SpecDataManager::SpecDataManager() : _optionsStamp(NextOptionsStamp()), _dicLocalize(std::make_unique<Texts>()) {
     DropRowCaches();
 }
 
@@ -61,6 +70,7 @@ void SpecDataManager::Dispose() {
     framework::ManagerController::Inst()->Remove(this);
     optionData.clear();
     _optionsById.clear();
+    _optionsStamp = NextOptionsStamp();
     _isInitialized = false;
 }
 
@@ -106,6 +116,7 @@ void SpecDataManager::InitSpecData() {
 }
 
 void SpecDataManager::InitOptions() {
+    _optionsStamp = NextOptionsStamp();
     optionData.clear();
     for (const game::TOption& option : TOption().All()) {
         if (optionData.emplace(option.key, option.value).second) continue;

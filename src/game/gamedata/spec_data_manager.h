@@ -55,6 +55,9 @@ public:
     double GetOption(eOption option) const;
     double GetOption(std::string_view key) const;
     double GetOptionOrDefault(std::string_view key, double defaultValue) const;
+    /// Another number whenever the options may have changed, and for every manager its own: whoever keeps an option
+    /// may keep it while this stays the same.
+    std::uint64_t OptionsStamp() const { return _optionsStamp; }
 
     /// Adds the texts of a language payload. A key that is known keeps its text. Throws when it does not parse.
     void InitLocalizeData(std::string_view data);
@@ -76,6 +79,7 @@ private:
     std::map<std::string, double, std::less<>> optionData;
     /// The options that have a member of eOption, by its value, so that a hit's many reads need not look up a name.
     std::vector<std::optional<double>> _optionsById;
+    std::uint64_t _optionsStamp;
     std::unique_ptr<Texts> _dicLocalize;
     bool _isInitialized = false;
     bool _isInitSpecData = false;

@@ -51,9 +51,12 @@ TEST_F(AudioTest, RepeatsAreThinnedOutAndNeverCrowdOutTheMusic) {
     engine.StepSeconds(0.1);
     const Sound second = audio.Play("Shot");
     engine.StepSeconds(0.1);
-    EXPECT_TRUE(audio.Play("Shot"));
+    const Sound third = audio.Play("Shot");
+    EXPECT_TRUE(third);
     EXPECT_FALSE(first);
     EXPECT_TRUE(second);
+    third.Stop();
+    EXPECT_TRUE(audio.Play("Shot")) << "only a sound still playing holds the next one back";
     for (int i = 0; i < 2 * AudioDevice::kChannelCount; ++i) EXPECT_TRUE(audio.Play("Tap"));
     EXPECT_TRUE(music);
 }

@@ -63,7 +63,9 @@ TEST(SpecColumns, AreTheOnesThatServedPayloadsCarry) {
 }
 
 TEST_F(SpecDataTest, OfTwoEqualKeysATableKeepsTheLastAndTheOptionsTheFirst) {
+    const std::uint64_t stampBefore = _spec->OptionsStamp();
     Load({Sheet<TOption>({{"ATK_DEFAULT", 10}, {"ATK_DEFAULT", 20}, {"IAP_INSPECTION", 0.5}}), {"TUnknown", 1}});
+    EXPECT_NE(_spec->OptionsStamp(), stampBefore) << "what keeps an option must read it again";
 
     EXPECT_EQ(_spec->TOption().All().size(), 3u);
     EXPECT_EQ(_spec->TOption().Get("ATK_DEFAULT")->value, 20);

@@ -1,6 +1,7 @@
 #include "game/battle/units/actor_stat_module.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/math.h"
 #include "engine/engine.h"
@@ -10,6 +11,8 @@
 #include "game/battle/units/character.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/gamedata/spec_call.h"
+#include "game/gamedata/spec_data_manager.h"
+#include "game/helpers/facade.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_info.h"
 #include "game/save/player_model.h"
@@ -66,10 +69,13 @@ const ActorStatModule::HitStats& ActorStatModule::GetHitStats(eElement element) 
     if (element == kOwnElement) element = OwnElement();
     const StatModel* model = Controller.StatModel().get();
     const uint64_t stamp = Controller.Stamp();
-    if (_hitStatsModel != model || _hitStatsStamp != stamp || _hitStats.element != element) {
+    const uint64_t options = Facade::Spec()->OptionsStamp();
+    if (_hitStatsModel != model || _hitStatsStamp != stamp || _hitStatsOptions != options ||
+        _hitStats.element != element) {
         FillHitStats(_hitStats, element);
         _hitStatsModel = model;
         _hitStatsStamp = stamp;
+        _hitStatsOptions = options;
     }
     return _hitStats;
 }
@@ -121,6 +127,20 @@ void ActorStatModule::FillHitStats(HitStats& stats, eElement element) const {
     stats.debuffTargetPct = Controller.Value(eStat::DEBUFF_TARGET_DMG_RATE);
     stats.lowHpPct = Controller.Value(eStat::LOW_HP_ATK_PCT);
     stats.domeLowHpPct = Controller.Value(eStat::DOME_LOW_HP_ATK_PCT);
+    bool any = false;
+    const auto seen = [&any](const StatModifier&) { any = true; };
+    Controller.ForEachModifier(eStat::ZONE_CLOSE_DMG_RATE, seen);
+    stats.hasCloseZoneModifiers = std::exchange(any, false);
+    Controller.ForEachModifier(eStat::ZONE_FAR_DMG_RATE, seen);
+    stats.hasFarZoneModifiers = any;
+
+    stats.highHpBoundary = SpecCall::Option(eOption::HIGH_HP_BOUNDARY) * kPercent;
+    stats.lowHpBoundary = SpecCall::Option(eOption::LOW_HP_BOUNDARY) * kPercent;
+    stats.domeHpBoundary = SpecCall::Option(eOption::DOME_HP_BOUNDARY) * kPercent;
+    stats.zoneCloseBoundary = static_cast<float>(SpecCall::Option(eOption::ZONE_CLOSE_BOUNDARY));
+    stats.zoneCloseMult = SpecCall::Option(eOption::ZONE_CLOSE_MULT);
+    stats.zoneFarBoundary = static_cast<float>(SpecCall::Option(eOption::ZONE_FAR_BOUNDARY));
+    stats.zoneFarMult = SpecCall::Option(eOption::ZONE_FAR_MULT);
 }
 
 double ActorStatModule::GetFinalDmg(eAttackType type, eElement element, double additionalDmgPct) const {
@@ -277,6 +297,10 @@ double ActorStatModule::GetCritMultiplier(const HitStats& stats, bool& isCritica
 }
 
 double ActorStatModule::GetZoneDmgMultiplier(float distance) {
+    return GetZoneDmgMultiplier(GetHitStats(kOwnElement), distance);
+}
+
+double ActorStatModule::GetZoneDmgMultiplier(const HitStats& stats, float distance) const {
     double percent = 0;
     // Each modifier brings its own boundary, as its sub value.
     const auto addModifiers = [&](eStat stat, auto isInZone) {
@@ -286,13 +310,13 @@ double ActorStatModule::GetZoneDmgMultiplier(float distance) {
     };
     const auto isWithin = [distance](double boundary) { return boundary > 0 && distance <= boundary; };
     const auto isBeyond = [distance](double boundary) { return boundary > 0 && distance >= boundary; };
-    addModifiers(eStat::ZONE_CLOSE_DMG_RATE, isWithin);
-    addModifiers(eStat::ZONE_FAR_DMG_RATE, isBeyond);
+    if (stats.hasCloseZoneModifiers) addModifiers(eStat::ZONE_CLOSE_DMG_RATE, isWithin);
+    if (stats.hasFarZoneModifiers) addModifiers(eStat::ZONE_FAR_DMG_RATE, isBeyond);
 
-    if (isWithin(static_cast<float>(SpecCall::Option(eOption::ZONE_CLOSE_BOUNDARY)))) {
-        percent += SpecCall::Option(eOption::ZONE_CLOSE_MULT);
-    } else if (isBeyond(static_cast<float>(SpecCall::Option(eOption::ZONE_FAR_BOUNDARY)))) {
-        percent += SpecCall::Option(eOption::ZONE_FAR_MULT);
+    if (isWithin(stats.zoneCloseBoundary)) {
+        percent += stats.zoneCloseMult;
+    } else if (isBeyond(stats.zoneFarBoundary)) {
+        percent += stats.zoneFarMult;
     }
     return 1 + percent * kPercent;
 }

@@ -36,9 +36,10 @@ public:
         double cap = 0;
     };
 
-    /// What a hit reads of the unit's own stats, for one element. None of it depends on the target or on the moment,
-    /// so it is read once and kept while no stat of the unit or of anything above it changes; the battle's counts,
-    /// the clock, the dome and every roll are still read for each hit. Each part is summed as the formula sums it.
+    /// What a hit reads of the unit's own stats, for one element, and of the options. None of it depends on the target
+    /// or on the moment, so it is read once and kept while no stat of the unit or of anything above it changes and
+    /// the options stay; the battle's counts, the clock, the dome and every roll are still read for each hit. Each
+    /// part is summed as the formula sums it.
     struct HitStats {
         eElement element = eElement::NONE;  ///< Never kOwnElement.
         double explosionFactor = 1;
@@ -74,6 +75,17 @@ public:
         double debuffTargetPct = 0;
         double lowHpPct = 0;
         double domeLowHpPct = 0;
+        bool hasCloseZoneModifiers = false;
+        bool hasFarZoneModifiers = false;
+
+        /// The table's boundaries, as fractions, and its zones, in percent.
+        double highHpBoundary = 0;
+        double lowHpBoundary = 0;
+        double domeHpBoundary = 0;
+        float zoneCloseBoundary = 0;
+        double zoneCloseMult = 0;
+        float zoneFarBoundary = 0;
+        double zoneFarMult = 0;
     };
 
     void Init(TowerReceiptPtr receipt) override;
@@ -91,6 +103,7 @@ public:
     double GetCritMultiplier(const HitStats& stats, bool& isCritical) const;
     /// `distance` is the target's distance from the dome, in percent of the field's depth.
     double GetZoneDmgMultiplier(float distance);
+    double GetZoneDmgMultiplier(const HitStats& stats, float distance) const;
 
     // Single factors, for inspection. Layers are those of the unit's own element.
     double DebugGetLayer1() const { return GetLayer1Damage(); }
@@ -134,6 +147,7 @@ private:
     mutable HitStats _hitStats;
     mutable const StatModel* _hitStatsModel = nullptr;
     mutable uint64_t _hitStatsStamp = 0;
+    mutable uint64_t _hitStatsOptions = 0;
 };
 
 }  // namespace game
