@@ -11,13 +11,13 @@ namespace {
 
 using base::Vec2;
 
-float Pick(Interval interval) {
-    return interval.At(Engine::CosmeticRandom().Value());
+float Pick(base::Random& random, Interval interval) {
+    return interval.At(random.Value());
 }
 
 template <class T>
-T Pick(const std::vector<T>& choices) {
-    return choices.empty() ? T() : choices[Engine::CosmeticRandom().Range(0, static_cast<int>(choices.size()))];
+T Pick(base::Random& random, const std::vector<T>& choices) {
+    return choices.empty() ? T() : choices[random.Range(0, static_cast<int>(choices.size()))];
 }
 
 /// As `Affine::From`, with the direction already found.
@@ -121,6 +121,7 @@ void ParticleSystem::ForEach(Reach reach, Action action) {
 
 void ParticleSystem::Play(Reach reach) {
     ForEach(reach, [](ParticleSystem& system) {
+        system.WakeLateUpdate();
         system._isPlaying = true;
         system._time = -system.settings.delay;
         system._nextBurst = 0;
@@ -146,8 +147,8 @@ bool ParticleSystem::IsAlive(Reach reach) const {
 
 void ParticleSystem::LateUpdate() {
     constexpr int kPrewarmSteps = 20;
-    // Most systems wait for their next play with nothing to move.
-    if (!_isPlaying && _particles.empty()) return;
+    // Most systems wait for their next play with nothing to move, and are not called until then.
+    if (!_isPlaying && _particles.empty()) return RestLateUpdate();
     if (_isPlaying && !_lastPosition) {
         _lastPosition = Position();
         for (int step = 0; settings.prewarm && step < kPrewarmSteps; ++step)
@@ -234,27 +235,29 @@ void ParticleSystem::EmitOverDistance() {
 void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
     count = std::min(count, settings.max - ParticleCount());
     if (count <= 0) return;
+    WakeLateUpdate();
     base::Affine space = settings.world ? GetNode()->World() : base::Affine();
     space.origin = settings.world ? worldPoint : GetNode()->WorldToLocal(worldPoint);
     const float scale = ScaleOf(space);
     const float turn = base::AngleOf(space.xAxis);
-    const float firstSlice = Pick({0, 1});
+    base::Random& random = Engine::CosmeticRandom();
+    const float firstSlice = Pick(random, {0, 1});
     for (int i = 0; i < count; ++i) {
         // Each particle of a burst gets its own slice of the spread, so that a few of them never bunch up.
-        const float slice = firstSlice + (static_cast<float>(i) + Pick({0, 1})) / static_cast<float>(count);
+        const float slice = firstSlice + (static_cast<float>(i) + Pick(random, {0, 1})) / static_cast<float>(count);
         const Vec2 direction =
             base::DirectionOf(settings.direction + settings.spread * (base::Repeat(slice, 1) - 0.5f));
-        const Vec2 inBox{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
+        const Vec2 inBox{Pick(random, {-0.5f, 0.5f}), Pick(random, {-0.5f, 0.5f})};
         Particle& particle = _particles.emplace_back();
-        particle.position = space.Point(direction * Pick(settings.radius) + settings.box * inBox);
-        particle.velocity = space.Vector(direction * Pick(settings.speed));
+        particle.position = space.Point(direction * Pick(random, settings.radius) + settings.box * inBox);
+        particle.velocity = space.Vector(direction * Pick(random, settings.speed));
         particle.age = 0;
-        particle.life = Pick(settings.life);
-        const float size = Pick(settings.size) * scale;
-        particle.angle = Pick(settings.angle) + turn;
-        particle.spin = Pick(settings.spin);
-        particle.sprite = Pick(settings.sprites);
-        particle.color = Pick(settings.colors);
+        particle.life = Pick(random, settings.life);
+        const float size = Pick(random, settings.size) * scale;
+        particle.angle = Pick(random, settings.angle) + turn;
+        particle.spin = Pick(random, settings.spin);
+        particle.sprite = Pick(random, settings.sprites);
+        particle.color = Pick(random, settings.colors);
         const Vec2 pixels = particle.sprite.Size();
         particle.extent = pixels / std::max(pixels.x, pixels.y) * size;
         particle.axis = particle.spin == 0 && !settings.stretch ? AxisOf(particle.angle) : Vec2();
@@ -265,8 +268,13 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
                                                                        std::optional<float> stretch, float growth) {
     Vec2 size = particle.extent;
     if (stretch) {
-        size.y += base::Length(particle.velocity) * *stretch;
-        return base::Affine::From(particle.position, base::HeadingOf(particle.velocity), size * growth);
+        // Pointing the way it flies: the axis a quarter turn clockwise from the velocity, found without turning the
+        // velocity into an angle and back.
+        const float speed = base::Length(particle.velocity);
+        size.y += speed * *stretch;
+        if (!(speed > 0))
+            return base::Affine::From(particle.position, base::HeadingOf(particle.velocity), size * growth);
+        return Placement(particle.position, Vec2(particle.velocity.y, -particle.velocity.x) / speed, size * growth);
     }
     const Vec2 axis = particle.axis != Vec2() ? particle.axis : AxisOf(particle.angle);
     return Placement(particle.position, axis, size * growth);

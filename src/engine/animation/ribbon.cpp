@@ -37,16 +37,21 @@ Vec2 MitreAt(std::span<const Vec2> points, std::size_t i) {
 /// A sprite in an atlas cannot wrap, so the piece between two rungs is cut wherever the sprite ends.
 void DrawPiece(DrawList& list, const Ribbon& ribbon, Rung from, const Rung& end) {
     const float inset = ribbon.sprite ? 1 / ribbon.sprite.Size().x : 0;  // Keeps the atlas's gutter out of the seams.
+    // Each rung's colour is found once, for both of its corners and both pieces that meet there.
+    Pixel fromColor = Tint(from.color, ribbon.additive);
     while (from.tiles < end.tiles) {
         const float tileStart = std::floor(from.tiles);
         const Rung to = from.Towards(end, std::min(tileStart + 1, end.tiles));
-        const auto corner = [&](const Rung& rung, float side) {
+        const Pixel toColor = Tint(to.color, ribbon.additive);
+        const auto corner = [&](const Rung& rung, float side, Pixel color) {
             const Vec2 uv =
                 ribbon.sprite.Uv().At({base::Lerp(inset, 1 - inset, rung.tiles - tileStart), (side + 1) / 2});
-            return Vertex{rung.centre + rung.halfWidth * side, uv, Tint(rung.color, ribbon.additive)};
+            return Vertex{rung.centre + rung.halfWidth * side, uv, color};
         };
-        list.AddQuad(ribbon.sprite.GetTexture(), {corner(from, -1), corner(from, 1), corner(to, 1), corner(to, -1)});
+        list.AddQuad(ribbon.sprite.GetTexture(), {corner(from, -1, fromColor), corner(from, 1, fromColor),
+                                                  corner(to, 1, toColor), corner(to, -1, toColor)});
         from = to;
+        fromColor = toColor;
     }
 }
 

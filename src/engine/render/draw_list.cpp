@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -36,17 +38,6 @@ Cuts CutAxis(float min, float max, float lowBorder, float highBorder, float spri
 }
 
 }  // namespace
-
-// All four channels at once. Each is clamped to 0..1, not-a-number giving 0 (the maximum takes its second operand when
-// the first is not a number), then scaled to 255 and rounded by adding a half and truncating.
-Pixel Tint(base::Color color, bool additive) {
-    const float alpha = base::Clamp01(color.a);
-    __m128 channels = _mm_mul_ps(_mm_setr_ps(color.r, color.g, color.b, additive ? 0.f : 1.f), _mm_set1_ps(alpha));
-    channels = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.f));
-    channels = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
-    const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(channels), _mm_setzero_si128());
-    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
-}
 
 void DrawList::Clear() {
     _view = {};
@@ -121,10 +112,17 @@ void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices
 
 // The same sums as `PutQuad`'s for a quad of one colour, with the texture coordinates clamped once and not at each
 // corner, and the vertices written straight into their batch.
-[[gnu::always_inline]] inline void DrawList::PutRect(const Texture* texture, const std::array<Vec2, 4>& corners,
-                                                     const UvRect& uv, Pixel color) {
-    const base::Rect bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
-                            glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+[[gnu::always_inline]] inline void DrawList::PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv,
+                                                     Pixel color) {
+    // The least and greatest of the four lanes, x in the first and y in the second.
+    const __m128 xy01 = _mm_unpacklo_ps(xs, ys), xy23 = _mm_unpackhi_ps(xs, ys);
+    const __m128 low = _mm_min_ps(xy01, xy23), high = _mm_max_ps(xy01, xy23);
+    const __m128 least = _mm_min_ps(low, _mm_movehl_ps(low, low));
+    const __m128 most = _mm_max_ps(high, _mm_movehl_ps(high, high));
+    base::Rect bounds;
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), least);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), most);
+
     const bool isLight = color.a == 0;
     Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
                                                                        : StorageFor(texture, bounds, isLight);
@@ -132,30 +130,55 @@ void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices
     const Vec2 topLeft{base::Clamp01(uv.topLeft.x), base::Clamp01(uv.topLeft.y)};
     const Vec2 bottomRight{base::Clamp01(uv.bottomRight.x), base::Clamp01(uv.bottomRight.y)};
     Vertex* vertices = storage.vertices.Extend(4);
-    vertices[0] = {corners[0], {topLeft.x, bottomRight.y}, color};
-    vertices[1] = {corners[1], bottomRight, color};
-    vertices[2] = {corners[2], {bottomRight.x, topLeft.y}, color};
-    vertices[3] = {corners[3], topLeft, color};
+    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].position), xy01);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].position), xy01);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].position), xy23);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[3].position), xy23);
+    vertices[0].uv = {topLeft.x, bottomRight.y};
+    vertices[1].uv = bottomRight;
+    vertices[2].uv = {bottomRight.x, topLeft.y};
+    vertices[3].uv = topLeft;
+    // One store of the whole colour each, which the compiler would otherwise make byte by byte.
+    const auto packed = std::bit_cast<std::uint32_t>(color);
+    for (int i = 0; i < 4; ++i) std::memcpy(&vertices[i].color, &packed, sizeof(packed));
     int* indices = storage.indices.Extend(6);
     for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
 }
 
-void DrawList::AddRect(const Texture* texture, const Affine& transform, const Rect& area, const UvRect& uv,
-                       Pixel color) {
-    PutRect(texture,
-            {_view.Point(transform.Point(area.min)), _view.Point(transform.Point({area.max.x, area.min.y})),
-             _view.Point(transform.Point(area.max)), _view.Point(transform.Point({area.min.x, area.max.y}))},
-            uv, color);
+namespace {
+
+/// `Affine::Point` of four points at once, with the same sums in the same order.
+struct FourPoints {
+    __m128 xs, ys;
+
+    FourPoints(const Affine& transform, __m128 x, __m128 y)
+        : xs(_mm_add_ps(
+              _mm_add_ps(_mm_mul_ps(_mm_set1_ps(transform.xAxis.x), x), _mm_mul_ps(_mm_set1_ps(transform.yAxis.x), y)),
+              _mm_set1_ps(transform.origin.x))),
+          ys(_mm_add_ps(
+              _mm_add_ps(_mm_mul_ps(_mm_set1_ps(transform.xAxis.y), x), _mm_mul_ps(_mm_set1_ps(transform.yAxis.y), y)),
+              _mm_set1_ps(transform.origin.y))) {}
+};
+
+/// The corners of `area` from the bottom left round to the top left.
+FourPoints CornersOf(const Affine& transform, const Rect& area) {
+    return {transform, _mm_setr_ps(area.min.x, area.max.x, area.max.x, area.min.x),
+            _mm_setr_ps(area.min.y, area.min.y, area.max.y, area.max.y)};
 }
 
-// Each corner is `toPixels.Point` of it, with the products that two corners share found once.
+}  // namespace
+
+void DrawList::AddRect(const Texture* texture, const Affine& transform, const Rect& area, const UvRect& uv,
+                       Pixel color) {
+    const FourPoints local = CornersOf(transform, area);
+    const FourPoints pixels(_view, local.xs, local.ys);
+    PutRect(texture, pixels.xs, pixels.ys, uv, color);
+}
+
 void DrawList::AddRectInPixels(const Texture* texture, const Affine& toPixels, const Rect& area, const UvRect& uv,
                                Pixel color) {
-    const Vec2 left = toPixels.xAxis * area.min.x, right = toPixels.xAxis * area.max.x;
-    const Vec2 bottom = toPixels.yAxis * area.min.y, top = toPixels.yAxis * area.max.y;
-    const Vec2 origin = toPixels.origin;
-    PutRect(texture, {left + bottom + origin, right + bottom + origin, right + top + origin, left + top + origin}, uv,
-            color);
+    const FourPoints pixels = CornersOf(toPixels, area);
+    PutRect(texture, pixels.xs, pixels.ys, uv, color);
 }
 
 void DrawList::AddSprite(Sprite sprite, const Affine& transform, const Rect& area, Pixel color) {

@@ -3,8 +3,11 @@
 #include "base/math.h"
 #include "engine/render/bitmap.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,8 +19,18 @@ class Sprite;
 class Texture;
 
 /// The vertex colour that tints a texture. Colours are premultiplied, so light is simply colour without alpha, and
-/// additive and ordinary sprites share one blend mode and one draw call.
-Pixel Tint(base::Color color, bool additive = false);
+/// additive and ordinary sprites share one blend mode and one draw call. Inline, as particles ask for one or two each.
+///
+/// All four channels at once. Each is clamped to 0..1, not-a-number giving 0 (the maximum takes its second operand when
+/// the first is not a number), then scaled to 255 and rounded by adding a half and truncating.
+inline Pixel Tint(base::Color color, bool additive = false) {
+    const float alpha = base::Clamp01(color.a);
+    __m128 channels = _mm_mul_ps(_mm_setr_ps(color.r, color.g, color.b, additive ? 0.f : 1.f), _mm_set1_ps(alpha));
+    channels = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.f));
+    channels = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
+    const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(channels), _mm_setzero_si128());
+    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
 
 struct Vertex {
     base::Vec2 position;
@@ -195,8 +208,9 @@ private:
     void NoteClipChange() { _lastHasClip = !_open.empty() && _open.back().clip == CurrentClip(); }
     /// Maps a quad to pixels and adds it.
     void PutQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
-    /// Adds a rectangle whose corners, from the bottom left round to the top left, are already in window pixels.
-    void PutRect(const Texture* texture, const std::array<base::Vec2, 4>& corners, const UvRect& uv, Pixel color);
+    /// Adds a rectangle whose corners, from the bottom left round to the top left, are already in window pixels: their
+    /// x in `xs` and their y in `ys`, one to a lane.
+    void PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv, Pixel color);
     /// In window pixels, with texture coordinates that SDL takes: it refuses a whole batch for one coordinate that
     /// rounding has pushed off the texture.
     Vertex Mapped(const Vertex& vertex) const {
