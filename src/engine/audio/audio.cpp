@@ -72,6 +72,7 @@ void Audio::OpenDevice() {
 
 void Audio::LoadBank(const std::filesystem::path& folder) {
     for (Voice& voice : _voices) End(voice);
+    _lastAsked = nullptr;
     _items.clear();
     _folder = folder;
     std::ifstream list(folder / "bank.txt");
@@ -83,12 +84,16 @@ void Audio::LoadBank(const std::filesystem::path& folder) {
 }
 
 Sound Audio::Play(std::string_view name, const PlayOptions& options) {
-    const auto entry = _items.find(name);
-    if (entry == _items.end()) {
-        base::LogError(fmt::format("There is no sound named '{}'", name));
-        return {};
+    // The same sound is asked for over and over in a busy frame.
+    if (!_lastAsked || _lastAsked->name != name) {
+        const auto entry = _items.find(name);
+        if (entry == _items.end()) {
+            base::LogError(fmt::format("There is no sound named '{}'", name));
+            return {};
+        }
+        _lastAsked = &entry->second;
     }
-    Item& item = entry->second;
+    Item& item = *_lastAsked;
     if (IsTooSoon(item)) return {};
     Voice* voice = ClaimVoice(item);
     if (!voice) return {};

@@ -133,6 +133,8 @@ private:
 
     std::filesystem::path _folder;
     std::unordered_map<std::string, Item, NameHash, std::equal_to<>> _items;
+    /// The item that Play found last.
+    Item* _lastAsked = nullptr;
     std::map<std::string, float, std::less<>> _categoryVolumes;
     std::vector<Voice> _voices;
     std::unique_ptr<AudioDevice> _device;

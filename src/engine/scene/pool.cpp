@@ -7,12 +7,28 @@
 namespace engine {
 namespace {
 
-struct AllPools {
-    std::map<std::string, Pool, std::less<>> byName;
-    int lastSerial = 0;
-};
+/// How many spares all pools together build at the end of a frame.
+constexpr int kSparesPerFrame = 2;
 
 }  // namespace
+
+struct Pool::AllPools {
+    AllPools() { Engine::On(Phase::EndOfFrame).AddListener(this, &AllPools::BuildSpares); }
+
+    // A frame that had to build on demand is a busy one: the spares wait for a quieter one.
+    void BuildSpares() {
+        if (std::exchange(builtOnDemand, false)) return;
+        int budget = kSparesPerFrame;
+        for (auto& [name, pool] : byName) {
+            if (budget == 0) break;
+            budget = pool.BuildSpares(budget);
+        }
+    }
+
+    std::map<std::string, Pool, std::less<>> byName;
+    int lastSerial = 0;
+    bool builtOnDemand = false;
+};
 
 Pool& Pool::Get(std::string_view name) {
     auto& pools = Engine::Service<AllPools>().byName;
@@ -24,7 +40,12 @@ Ref<Node> Pool::Spawn(std::string_view templateName, const Placement& placement)
     const int stockIndex = StockOf(templateName);
     Stock& stock = _stocks[stockIndex];
     Ref<Node> node = TakeResting(stock);
-    if (!node) node = BuildInstance(stockIndex, Root());
+    if (!node) node = TakeSpare(stock);
+    if (!node) {
+        node = BuildInstance(stockIndex, Root());
+        Engine::Service<AllPools>().builtOnDemand = true;
+        if (_keepsSpares) ++stock.owedSpares;
+    }
     stock.wasSpawned = true;
 
     node->_spawnSerial = ++Engine::Service<AllPools>().lastSerial;
@@ -64,6 +85,9 @@ void Pool::Trim() {
     for (size_t i = 0; i < _stocks.size(); ++i) {
         Stock& stock = _stocks[i];
         std::erase_if(stock.resting, [](const Resting& resting) { return !resting.node; });
+        for (const Ref<Node>& spare : stock.spares) Destroy(spare);
+        stock.spares.clear();
+        stock.owedSpares = 0;
         stock.built = out[i] + static_cast<int>(stock.resting.size());
         // The latest returns go first; prewarmed ones that were never spawned wait at the front.
         while (stock.built > stock.warmed && !stock.resting.empty()) {
@@ -90,7 +114,9 @@ void Pool::Clear() {
     for (Stock& stock : _stocks) {
         stock.resting.clear();
         stock.room = nullptr;
+        stock.spares.clear();
         stock.built = 0;
+        stock.owedSpares = 0;
     }
     DestroyImmediate(_root);
     _stockroom = nullptr;
@@ -129,6 +155,15 @@ Ref<Node> Pool::TakeResting(Stock& stock) {
     return {};
 }
 
+Ref<Node> Pool::TakeSpare(Stock& stock) {
+    while (!stock.spares.empty()) {
+        const Ref<Node> node = stock.spares.front();
+        stock.spares.pop_front();
+        if (node) return node;
+    }
+    return {};
+}
+
 Ref<Node> Pool::BuildInstance(int stockIndex, Ref<Node> parent) {
     Stock& stock = _stocks[stockIndex];
     const Ref<Node> node = Templates::Get().Build(stock.templateName, parent);
@@ -137,6 +172,17 @@ Ref<Node> Pool::BuildInstance(int stockIndex, Ref<Node> parent) {
     stock.scale = node->LocalScale();
     ++stock.built;
     return node;
+}
+
+int Pool::BuildSpares(int budget) {
+    for (size_t i = 0; i < _stocks.size() && budget > 0; ++i) {
+        Stock& stock = _stocks[i];
+        for (; stock.owedSpares > 0 && budget > 0; --stock.owedSpares, --budget) {
+            const int stockIndex = static_cast<int>(i);
+            stock.spares.push_back(BuildInstance(stockIndex, Stockroom()));
+        }
+    }
+    return budget;
 }
 
 Ref<Node> Pool::Root() {

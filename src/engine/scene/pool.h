@@ -45,6 +45,10 @@ public:
 
     /// Builds instances, without waking them, until the template has `count`. That many are kept through Trim.
     void Prewarm(std::string_view templateName, int count);
+    /// From now on, each instance that a spawn has to build is matched by a spare, built without waking at the end of
+    /// a later frame that built nothing on demand, a few a frame. A spare is handed out only where an instance would
+    /// otherwise be built, so the next burst builds less and everything else goes as before. Trim gives them back.
+    void KeepSpares() { _keepsSpares = true; }
     void DespawnAll();
     /// Destroys the resting instances of every template beyond the number it was prewarmed to, so that what one busy
     /// stretch built is given back. Spawned instances stay. Like Destroy, it takes effect at the end of the frame.
@@ -63,6 +67,7 @@ public:
 
 private:
     friend void Despawn(Ref<Node> instance);
+    struct AllPools;
 
     struct Resting {
         Ref<Node> node;
@@ -80,12 +85,19 @@ private:
         int built = 0;
         /// The most that Prewarm asked for.
         int warmed = 0;
+        /// Built ahead and never used, under the stockroom itself, the oldest first.
+        std::deque<Ref<Node>> spares;
+        /// One for every instance that a spawn had to build.
+        int owedSpares = 0;
         bool wasSpawned = false;
     };
 
     int StockOf(std::string_view templateName);
     Ref<Node> TakeResting(Stock& stock);
+    Ref<Node> TakeSpare(Stock& stock);
     Ref<Node> BuildInstance(int stockIndex, Ref<Node> parent);
+    /// Builds up to `budget` of the spares owed, which can be handed out at once, and returns what is left of it.
+    int BuildSpares(int budget);
     Ref<Node> Root();
     /// Where resting instances wait: an inactive node under the root, so that walks over the scene pass all of them
     /// at once.
@@ -101,6 +113,7 @@ private:
     std::deque<Stock> _stocks;
     std::map<std::string, int, std::less<>> _stockByTemplate;
     std::vector<Ref<Node>> _spawned;
+    bool _keepsSpares = false;
 };
 
 /// Gives an instance back to its pool: OnDespawned and OnDisable run inside this call. A second despawn does nothing,

@@ -71,6 +71,11 @@ void PrewarmPools() {
     for (const auto& [pool, name, count] : kStocks) {
         if (engine::Templates::Get().Has(name)) engine::Pool::Get(base::EnumName(pool)).Prewarm(name, count);
     }
+    // A burst of kills spawns shots, effects and numbers by the dozen in one frame. Enemies are left out: a fresh
+    // enemy and one used before do not yet play exactly alike, so building them ahead would change how a battle goes.
+    for (const ePoolType pool : {ePoolType::MISSILE, ePoolType::FX, ePoolType::DAMAGE_TEXT}) {
+        engine::Pool::Get(base::EnumName(pool)).KeepSpares();
+    }
 }
 
 /// Gives back what a busy battle built beyond the warmed stocks, so that a long session does not keep the most that any

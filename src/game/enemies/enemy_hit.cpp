@@ -151,7 +151,7 @@ double Enemy::GetElementFactor(const Damage& damage) const {
     if (!defence) return 1;
 
     // A row gives the change of the damage taken, a buff the resistance to it: their signs are opposite.
-    const float change = _spec->SimpleStats.contains(*defence) ? (*_spec)[*defence] : 0.f;
+    const float change = _spec->SimpleStats.GetOr(*defence, 0.f);
     const Stat* buff = FindBuffStat(*defence);
     const float resistance = buff ? static_cast<float>(buff->Value()) : 0.f;
     return (1 + std::max(change, -kMaxResistance) * 0.01) * (1 - std::min(resistance, kMaxResistance) * 0.01);

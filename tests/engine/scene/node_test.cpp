@@ -1,5 +1,7 @@
 #include "engine/scene/probe.h"
 
+#include <set>
+
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +10,18 @@
 namespace engine {
 
 QS_COMPONENT(Probe);
+
+namespace {
+
+/// Notes every instance built: the binding runs once for each.
+class Counted : public Probe {
+public:
+    void Bind(Binder&) override { Journal().push_back("Built"); }
+};
+
+}  // namespace
+
+QS_COMPONENT(Counted);
 
 namespace {
 
@@ -94,6 +108,44 @@ TEST_F(Objects, UpdatesKeepTheirOrderWhileComponentsComeAndGo) {
     tickers[5]->SetActive(false);
     tickers[5]->SetActive(true);
     EXPECT_THAT(updated(), ElementsAre("0", "4", "7", "3", "5"));
+}
+
+class Sleeper : public Probe {
+public:
+    void Stir() { WakeLateUpdate(); }
+
+private:
+    void LateUpdate() override {
+        Note("Late");
+        RestLateUpdate();
+    }
+};
+
+// A component that rests from its late update is stepped over until it is stirred, and then comes in its old place.
+TEST_F(Objects, ARestingLateUpdateWaitsInItsPlace) {
+    const Ref<Sleeper> first = Make<Sleeper>("first");
+    Make<Ticker>("ticker");
+    const Ref<Sleeper> last = Make<Sleeper>("last");
+    const auto lates = [&] {
+        Probe::TakeJournal();
+        engine.Step();
+        std::vector<std::string> names;
+        for (const std::string& entry : Probe::TakeJournal()) {
+            if (entry.ends_with(".Late")) names.push_back(entry.substr(0, entry.find('.')));
+        }
+        return names;
+    };
+    EXPECT_THAT(lates(), ElementsAre("first", "ticker", "last"));
+    EXPECT_THAT(lates(), ElementsAre("ticker"));
+    last->Stir();
+    first->Stir();
+    EXPECT_THAT(lates(), ElementsAre("first", "ticker", "last"));
+    // Switched off and on it is called again, now at the end; a stir while it is off does nothing.
+    first->SetActive(false);
+    first->Stir();
+    EXPECT_THAT(lates(), ElementsAre("ticker"));
+    first->SetActive(true);
+    EXPECT_THAT(lates(), ElementsAre("ticker", "first"));
 }
 
 TEST_F(Objects, UsingADestroyedObjectIsLoggedWithItsPlaceAndEndsOnlyThatCallback) {
@@ -231,6 +283,43 @@ TEST_F(Objects, ATrimmedPoolKeepsItsPrewarmedStockAndWhatIsStillOut) {
     const std::vector<Ref<Probe>> reused{pool.Spawn<Probe>("Shot"), pool.Spawn<Probe>("Shot")};
     EXPECT_THAT(reused, testing::UnorderedElementsAreArray(kept));
     EXPECT_THAT(kept, testing::Not(testing::Contains(pool.Spawn<Probe>("Shot"))));
+}
+
+TEST_F(Objects, APoolThatKeepsSparesMeetsTheNextBurstWithoutBuilding) {
+    Templates::Get().LoadText(R"(<Counted name="Spark"/>)");
+    Pool& spares = Pool::Get("FX");
+    Pool& plain = Pool::Get("MISSILE");
+    spares.KeepSpares();
+    const auto builds = [] { return std::ranges::count(Probe::TakeJournal(), std::string("Built")); };
+    // Despawned in the frame of their spawn, so none of them can serve again before the next frame.
+    const auto burst = [](Pool& pool, int count) {
+        std::vector<Ref<Node>> sparks;
+        for (int i = 0; i < count; ++i) sparks.push_back(pool.Spawn("Spark"));
+        for (const Ref<Node>& spark : sparks) Despawn(spark);
+        return sparks;
+    };
+    const std::vector<Ref<Node>> first = burst(spares, 3);
+    burst(plain, 3);
+    EXPECT_EQ(builds(), 6);
+
+    engine.Step();
+    EXPECT_EQ(builds(), 0) << "a frame that built on demand is left alone";
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(builds(), 3) << "a spare for each built on demand, and none for the plain pool";
+    engine.Step();
+    EXPECT_EQ(builds(), 0);
+
+    const std::vector<Ref<Node>> second = burst(spares, 6);
+    EXPECT_EQ(builds(), 0);
+    EXPECT_THAT(std::vector(second.begin(), second.begin() + 3), ElementsAre(first[0], first[1], first[2]))
+        << "the rested ones go first";
+    EXPECT_EQ(std::set(second.begin(), second.end()).size(), 6u);
+
+    spares.Trim();
+    engine.Step();
+    EXPECT_EQ(std::ranges::count_if(second, [](const Ref<Node>& spark) { return static_cast<bool>(spark); }), 0)
+        << "spares are given back like any other stock beyond the prewarmed";
 }
 
 // Resting instances wait out of the scene's way: one switched on again by its last user after the despawn is not
