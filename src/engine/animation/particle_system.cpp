@@ -121,6 +121,7 @@ void ParticleSystem::ForEach(Reach reach, Action action) {
 
 void ParticleSystem::Play(Reach reach) {
     ForEach(reach, [](ParticleSystem& system) {
+        system.WakeLateUpdate();
         system._isPlaying = true;
         system._time = -system.settings.delay;
         system._nextBurst = 0;
@@ -146,8 +147,8 @@ bool ParticleSystem::IsAlive(Reach reach) const {
 
 void ParticleSystem::LateUpdate() {
     constexpr int kPrewarmSteps = 20;
-    // Most systems wait for their next play with nothing to move.
-    if (!_isPlaying && _particles.empty()) return;
+    // Most systems wait for their next play with nothing to move, and are not called until then.
+    if (!_isPlaying && _particles.empty()) return RestLateUpdate();
     if (_isPlaying && !_lastPosition) {
         _lastPosition = Position();
         for (int step = 0; settings.prewarm && step < kPrewarmSteps; ++step)
@@ -234,6 +235,7 @@ void ParticleSystem::EmitOverDistance() {
 void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
     count = std::min(count, settings.max - ParticleCount());
     if (count <= 0) return;
+    WakeLateUpdate();
     base::Affine space = settings.world ? GetNode()->World() : base::Affine();
     space.origin = settings.world ? worldPoint : GetNode()->WorldToLocal(worldPoint);
     const float scale = ScaleOf(space);

@@ -16,6 +16,8 @@ void SoundEmitter::Bind(Binder& binder) {
 
 void SoundEmitter::LateUpdate() {
     if (std::exchange(_isDue, false)) _sound = Audio::Get().Play(_name, _options);
+    // Nothing more to do until it is switched on again.
+    RestLateUpdate();
 }
 
 void SoundEmitter::OnDisable() {

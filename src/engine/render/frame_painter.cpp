@@ -331,7 +331,9 @@ private:
             return;
         }
         // Each layer's numbers start where those of the layers in use below it end. The digits are as wide as the
-        // numbers need, in one pass or two, and both passes are counted while the numbers are made.
+        // numbers need, in one pass or two, and both passes are counted while the numbers are made. The number takes
+        // the place of the layer, order and place in the item's key, which from then on is read only for whether the
+        // item is a group.
         std::array<uint32_t, 32> layerStarts{};
         uint32_t layersBelow = 0;
         for (std::size_t layer = 0; layer < layerStarts.size(); ++layer) {
@@ -345,29 +347,22 @@ private:
         const std::size_t digits = std::size_t{1} << digitBits;
         std::fill_n(_digitStarts[0].begin(), digits, 0);
         std::fill_n(_digitStarts[1].begin(), digits, 0);
-        _numbers.resize(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const uint32_t number = layerStarts[LayerOf(items[i])] + (OrderOf(items[i]) - lowest);
-            _numbers[i] = number;
+        for (Item& item : items) {
+            const uint32_t number = layerStarts[LayerOf(item)] + (OrderOf(item) - lowest);
+            item.key = uint64_t{number} << 1 | (item.key & 1);
             ++_digitStarts[0][number & digitMask];
             ++_digitStarts[1][number >> digitBits & digitMask];
         }
         _sorted.resize(items.size());
-        _sortedNumbers.resize(items.size());
         std::span<Item> from = items;
         std::span<Item> to = _sorted;
         for (int pass = 0; pass < passes && bits > 0; ++pass) {
-            const int shift = pass * digitBits;
+            const int shift = 1 + pass * digitBits;
             const std::span<uint32_t> starts = std::span(_digitStarts[pass]).first(digits);
             uint32_t start = 0;
             for (uint32_t& digit : starts) start += std::exchange(digit, start);
-            for (std::size_t i = 0; i < from.size(); ++i) {
-                const uint32_t place = starts[_numbers[i] >> shift & digitMask]++;
-                to[place] = from[i];
-                _sortedNumbers[place] = _numbers[i];
-            }
+            for (const Item& item : from) to[starts[item.key >> shift & digitMask]++] = item;
             std::swap(from, to);
-            std::swap(_numbers, _sortedNumbers);
         }
         if (from.data() != items.data()) std::ranges::copy(from, items.begin());
     }
@@ -402,8 +397,6 @@ private:
 
     static constexpr int kDigitBits = 11;
     std::array<std::array<uint32_t, std::size_t{1} << kDigitBits>, 2> _digitStarts{};
-    std::vector<uint32_t> _numbers;
-    std::vector<uint32_t> _sortedNumbers;
     std::vector<Item> _sorted;
     Slots _slots;
     std::vector<uint32_t> _freeSlots;

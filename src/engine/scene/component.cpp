@@ -53,6 +53,17 @@ void Component::DisableIfDue() {
     Notify(&Component::OnDisable, "OnDisable");
 }
 
+void Component::RestLateUpdate() {
+    if (!_isRunning || !_kind->hasLateUpdate || _isLateResting) return;
+    _isLateResting = true;
+    Engine::Service<Updates>().Rest(*this);
+}
+
+void Component::StirLateUpdate() {
+    _isLateResting = false;
+    if (_isRunning) Engine::Service<Updates>().Wake(*this);
+}
+
 void Component::Doom() {
     if (std::exchange(_isDoomed, true)) return;
     DisableIfDue();

@@ -89,6 +89,14 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+protected:
+    /// For a component whose LateUpdate has nothing to do until something happens to it: the pass steps over it
+    /// without reading it, keeping its place, until WakeLateUpdate. Switched off and on, it is called again anyway.
+    void RestLateUpdate();
+    void WakeLateUpdate() {
+        if (_isLateResting) StirLateUpdate();
+    }
+
 private:
     friend Node;
     friend Pool;
@@ -105,6 +113,7 @@ private:
     /// Calls one of the callbacks above and logs its error with the component's place.
     void Notify(void (Component::*callback)(), std::string_view name);
     void LogCallbackError(std::string_view callbackName) const;
+    void StirLateUpdate();
 
     Node* _node = nullptr;
     Pin _nodePin;
@@ -117,6 +126,7 @@ private:
     bool _hasWoken = false;
     bool _hasStarted = false;
     bool _isDoomed = false;
+    bool _isLateResting = false;
 };
 
 namespace detail {

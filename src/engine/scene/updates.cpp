@@ -1,6 +1,7 @@
 #include "engine/scene/updates.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/frame_costs.h"
 
@@ -10,6 +11,17 @@ namespace {
 int Append(std::vector<Component*>& list, Component& component) {
     list.push_back(&component);
     return static_cast<int>(list.size()) - 1;
+}
+
+constexpr std::uintptr_t kResting = 1;
+
+bool IsResting(const Component* entry) {
+    return (reinterpret_cast<std::uintptr_t>(entry) & kResting) != 0;
+}
+
+Component* Marked(Component* entry, bool isResting) {
+    const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(entry) & ~kResting;
+    return reinterpret_cast<Component*>(isResting ? bits | kResting : bits);
 }
 
 void Vacate(std::vector<Component*>& list, std::size_t& holes, int index) {
@@ -28,6 +40,17 @@ void Updates::Add(Component& component) {
 void Updates::Remove(Component& component) {
     if (component._kind->hasUpdate) Vacate(_updated.entries, _updated.holes, component._updateIndex);
     if (component._kind->hasLateUpdate) Vacate(_lateUpdated.entries, _lateUpdated.holes, component._lateUpdateIndex);
+    component._isLateResting = false;
+}
+
+void Updates::Rest(Component& component) {
+    Component*& entry = _lateUpdated.entries[static_cast<std::size_t>(component._lateUpdateIndex)];
+    entry = Marked(entry, true);
+}
+
+void Updates::Wake(Component& component) {
+    Component*& entry = _lateUpdated.entries[static_cast<std::size_t>(component._lateUpdateIndex)];
+    entry = Marked(entry, false);
 }
 
 void Updates::RunStarts() {
@@ -49,15 +72,16 @@ void Updates::Run(List& list, int Component::* index, void (Component::*callback
         const auto gap = std::find(entries.begin(), entries.end(), nullptr);
         const auto first = static_cast<size_t>(gap - entries.begin());
         entries.erase(std::remove(gap, entries.end(), nullptr), entries.end());
-        for (size_t i = first; i < entries.size(); ++i) entries[i]->*index = static_cast<int>(i);
+        for (size_t i = first; i < entries.size(); ++i) Marked(entries[i], false)->*index = static_cast<int>(i);
         list.holes = 0;
     }
     // Components that are enabled during the pass have not started, and wait for the next one. Thousands are called
     // in a crowded frame, each somewhere else in memory, so the next few are fetched while this one runs.
     constexpr size_t kAhead = 4;
     for (size_t i = 0, count = entries.size(); i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(entries[i + kAhead]);
+        if (i + kAhead < count && !IsResting(entries[i + kAhead])) __builtin_prefetch(entries[i + kAhead]);
         Component* component = entries[i];
+        if (IsResting(component)) continue;
         try {
             if (component) (component->*callback)();
         } catch (...) {

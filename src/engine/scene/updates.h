@@ -12,14 +12,18 @@ class Updates {
 public:
     void Add(Component& component);
     void Remove(Component& component);
+    /// Its late update is stepped over, in its place, until it wakes. See Component::RestLateUpdate.
+    void Rest(Component& component);
+    void Wake(Component& component);
 
     void RunUpdate() { Run(_updated, &Component::_updateIndex, &Component::Update, "Update"); }
     void RunLateUpdate() { Run(_lateUpdated, &Component::_lateUpdateIndex, &Component::LateUpdate, "LateUpdate"); }
 
 private:
-    /// A removed component leaves a null, which the passes step over. The nulls are squeezed out only once they are a
-    /// good share of the list, since that tells every component behind the first one its new place, and so touches
-    /// thousands of them in a crowded frame where a few die.
+    /// A removed component leaves a null, which the passes step over, and a resting one stays in its place marked by
+    /// the lowest bit of its pointer, so that the pass need not read the component to know. The nulls are squeezed out
+    /// only once they are a good share of the list, since that tells every component behind the first one its new
+    /// place, and so touches thousands of them in a crowded frame where a few die.
     struct List {
         std::vector<Component*> entries;
         std::size_t holes = 0;

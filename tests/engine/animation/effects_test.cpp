@@ -49,6 +49,23 @@ TEST_F(EffectsTest, ParticlesKeepTheirTimetableWithoutTouchingTheGamesRandomSour
     EXPECT_EQ(Engine::Random().NextBits(), untouched.NextBits());
 }
 
+// A spent system is no longer called each frame; what it is told to do next must still happen.
+TEST_F(EffectsTest, ASpentSystemStillMovesWhatItEmitsAndPlaysAgain) {
+    const auto system = Make<ParticleSystem>(R"(<Particles name="Subject" burst="4" life="0.5"/>)");
+    engine.StepSeconds(1);
+    EXPECT_FALSE(system->IsAlive());
+    system->Emit(3);
+    engine.StepSeconds(0.2);
+    EXPECT_EQ(system->ParticleCount(), 3);
+    engine.StepSeconds(0.4);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    system->Play();
+    engine.StepSeconds(0.1);
+    EXPECT_EQ(system->ParticleCount(), 4);
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
 TEST_F(EffectsTest, ALoopEmitsUntilToldOtherwiseAndStartsCleanWhenReused) {
     const auto system =
         Make<ParticleSystem>(R"(<Particles name="Subject" loop="true" duration="0.25" rate="20" life="1" max="30"/>)");

@@ -110,6 +110,44 @@ TEST_F(Objects, UpdatesKeepTheirOrderWhileComponentsComeAndGo) {
     EXPECT_THAT(updated(), ElementsAre("0", "4", "7", "3", "5"));
 }
 
+class Sleeper : public Probe {
+public:
+    void Stir() { WakeLateUpdate(); }
+
+private:
+    void LateUpdate() override {
+        Note("Late");
+        RestLateUpdate();
+    }
+};
+
+// A component that rests from its late update is stepped over until it is stirred, and then comes in its old place.
+TEST_F(Objects, ARestingLateUpdateWaitsInItsPlace) {
+    const Ref<Sleeper> first = Make<Sleeper>("first");
+    Make<Ticker>("ticker");
+    const Ref<Sleeper> last = Make<Sleeper>("last");
+    const auto lates = [&] {
+        Probe::TakeJournal();
+        engine.Step();
+        std::vector<std::string> names;
+        for (const std::string& entry : Probe::TakeJournal()) {
+            if (entry.ends_with(".Late")) names.push_back(entry.substr(0, entry.find('.')));
+        }
+        return names;
+    };
+    EXPECT_THAT(lates(), ElementsAre("first", "ticker", "last"));
+    EXPECT_THAT(lates(), ElementsAre("ticker"));
+    last->Stir();
+    first->Stir();
+    EXPECT_THAT(lates(), ElementsAre("first", "ticker", "last"));
+    // Switched off and on it is called again, now at the end; a stir while it is off does nothing.
+    first->SetActive(false);
+    first->Stir();
+    EXPECT_THAT(lates(), ElementsAre("ticker"));
+    first->SetActive(true);
+    EXPECT_THAT(lates(), ElementsAre("ticker", "first"));
+}
+
 TEST_F(Objects, UsingADestroyedObjectIsLoggedWithItsPlaceAndEndsOnlyThatCallback) {
     const Ref<Probe> gone = Make("gone");
     DestroyImmediate(gone->GetNode());
