@@ -22,6 +22,32 @@ bool IsDetectable(IDamageable& target, bool ignoreStealthFilter) {
     return !dynamic_cast<EnemyModuleDamageable*>(&target);
 }
 
+/// A set of object ids for one search, in a table of at least twice as many slots as there can be ids. 0 is no id.
+class SeenIds {
+public:
+    SeenIds(std::vector<int32_t>& table, std::size_t count) : _table(table) {
+        std::size_t size = 32;
+        while (size < 2 * count) size *= 2;
+        _table.assign(size, 0);
+        _mask = size - 1;
+    }
+
+    /// False if it was there already.
+    bool Insert(int32_t id) {
+        for (std::size_t slot = static_cast<uint32_t>(id) * 2654435769u & _mask;; slot = (slot + 1) & _mask) {
+            if (_table[slot] == id) return false;
+            if (_table[slot] == 0) {
+                _table[slot] = id;
+                return true;
+            }
+        }
+    }
+
+private:
+    std::vector<int32_t>& _table;
+    std::size_t _mask;
+};
+
 }  // namespace
 
 void IDetector::Bind(engine::Binder& binder) {
@@ -32,10 +58,12 @@ template <class T>
 void IDetector::Detect(std::vector<Ref<T>>& buffer, float scale, bool ignoreStealthFilter) {
     buffer.clear();
     FindColliders(_hitBuffer, scale);
+    // An enemy with several colliders is found once, where the first of them is. A blast in a crowd finds a hundred.
+    SeenIds seen(_seenIds, _hitBuffer.size());
     for (const auto& collider : _hitBuffer) {
         const Ref<T> found = OwnerInParent<T>(*collider);
         if (!found || !IsDetectable(*found, ignoreStealthFilter)) continue;
-        if (std::find(buffer.begin(), buffer.end(), found) == buffer.end()) buffer.push_back(found);
+        if (seen.Insert(found.Id())) buffer.push_back(found);
     }
 }
 

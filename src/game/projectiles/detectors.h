@@ -2,6 +2,7 @@
 // size is in world units whatever the node's scale. It does not ask whether what it finds is alive.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -35,6 +36,8 @@ private:
     virtual void FindColliders(engine::Physics::Colliders& found, float scale) const = 0;
 
     engine::Physics::Colliders _hitBuffer;
+    /// The ids of the targets found so far in one search, by hash.
+    std::vector<int32_t> _seenIds;
 };
 
 class CircleDetector final : public IDetector {

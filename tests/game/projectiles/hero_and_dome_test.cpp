@@ -41,6 +41,26 @@ TEST_F(Detectors, EachShapeFindsWhatItTouchesAndStealthHides) {
     EXPECT_EQ(cone->Detect<Enemy>(1, true).size(), 2u);
 }
 
+TEST_F(Detectors, FindACrowdInTheOrderOfItsCollidersAndEachEnemyOnce) {
+    std::vector<Ref<Enemy>> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(Post({0.1f * static_cast<float>(i % 8), 0.1f * static_cast<float>(i / 8)}));
+        const Ref<Node> part = Node::Create("Part");
+        part->SetLayer("Enemy");
+        part->SetParent(crowd.back()->GetNode());
+        part->AddComponent<engine::CircleCollider>()->SetRadius(0.1f);
+    }
+    const Ref<Node> node = Node::Create("Detector");
+    node->SetPosition({0.35f, 0.2f});
+    const Ref<CircleDetector> circle = node->AddComponent<CircleDetector>();
+    circle->SetPrimaryRange(2);
+    engine::Physics::Colliders colliders;
+    engine::Physics::OverlapCircle(node->Position(), 2, circle->enemyLayer, colliders);
+    ASSERT_EQ(colliders.size(), 2 * crowd.size());
+    // Colliders are found in the order they were made, and each enemy's own comes before its part's.
+    EXPECT_EQ(circle->Detect<Enemy>(), crowd);
+}
+
 TEST_F(HeroBullets, EndAtTheHitAfterTheirLastPierce) {
     Card(T_1001_BULLET_PEN_DMG, 1, 20);
     Card(T_1001_APPLY_SHAKE_MISSILE, 50);
