@@ -48,9 +48,11 @@ engine::Routine EnemyTint::HitTintRoutine() {
 
 void EnemyTint::Paint(float hitStrength) {
     for (const auto& [renderer, baseColor] : _parts) {
+        // Checked once: this runs for every part of every enemy that was hit lately, in every frame.
+        engine::SpriteRenderer& part = *renderer;
         // The alpha is the animations' to set.
-        renderer->color = base::Lerp(baseColor * _brightness, HitTintColor, hitStrength).WithAlpha(renderer->color.a);
-        renderer->flash = hitStrength < 1 ? Color::Clear() : kHitFlash;
+        part.color = base::Lerp(baseColor * _brightness, HitTintColor, hitStrength).WithAlpha(part.color.a);
+        part.flash = hitStrength < 1 ? Color::Clear() : kHitFlash;
     }
 }
 
