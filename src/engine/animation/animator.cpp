@@ -15,7 +15,9 @@ void Animator::Bind(Binder& binder) {
 }
 
 void Animator::Advance(float deltaTime) {
-    const Clip* next = std::exchange(_triggered, nullptr);
+    // Read before it is cleared, so that the many frames without a trigger leave the line alone.
+    const Clip* next = _triggered;
+    if (next) _triggered = nullptr;
     if (!next && NormalizedTime() > 1 && !PlaybackOn(0).clip->next.empty())
         next = Clips().Find(PlaybackOn(0).clip->next);
     if (next) Enter(*next, 0, next->mix);

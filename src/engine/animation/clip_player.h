@@ -49,8 +49,6 @@ public:
     /// This node for no name; otherwise a path below it, or a name at any depth.
     Ref<Node> FindNode(std::string_view name) const;
 
-    /// The named events of the clips.
-    Event<const std::string&> OnEvent;
     float speed = 1;
     bool unscaled = false;
 
@@ -80,21 +78,22 @@ private:
         float weight = 0;
     };
 
+    /// What each frame reads comes first, so that a blank second track costs one line of memory to pass over.
     struct Track {
         Playback playback;
-        std::vector<Influence> shown;
-        std::vector<Influence> mixedFrom;
         float mixTime = 0;
         float mixLeft = 0;
         int serial = 0;  ///< Changes with every Begin.
         int pass = 0;
         std::size_t nextCue = 0;
-        /// Nothing plays or fades out on it, and `shown` is all zeros: it has no say.
-        bool isBlank = false;
         /// What it was at the last Pose.
         int posedSerial = -1;
         float posedTime = 0;
         bool wasMixing = true;
+        /// Nothing plays or fades out on it, and `shown` is all zeros: it has no say.
+        bool isBlank = false;
+        std::vector<Influence> shown;
+        std::vector<Influence> mixedFrom;
     };
 
     static const ClipSet kNoClips;
@@ -103,12 +102,18 @@ private:
     void Sample(Track& track) const;
     void Raise(const Clip::Cue& cue);
 
-    const ClipSet* _clips = &kNoClips;
-    const Clip* _defaultClip = nullptr;
-    std::vector<AnimatedProperty> _properties;
-    std::vector<std::function<void(std::string_view)>> _handlers;
-    std::array<Track, kTrackCount> _tracks;
+    // Thousands advance in a crowded frame, so what that reads sits together behind the component's own fields, and
+    // what only events, starts and rebinds need comes last.
     bool _isListed = false;
+    const ClipSet* _clips = &kNoClips;
+    std::vector<AnimatedProperty> _properties;
+    std::array<Track, kTrackCount> _tracks;
+    const Clip* _defaultClip = nullptr;
+    std::vector<std::function<void(std::string_view)>> _handlers;
+
+public:
+    /// The named events of the clips.
+    Event<const std::string&> OnEvent;
 };
 
 }  // namespace engine

@@ -110,74 +110,10 @@ void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices
     }
 }
 
-// The same sums as `PutQuad`'s for a quad of one colour, with the texture coordinates clamped once and not at each
-// corner, and the vertices written straight into their batch.
-[[gnu::always_inline]] inline void DrawList::PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv,
-                                                     Pixel color) {
-    // The least and greatest of the four lanes, x in the first and y in the second.
-    const __m128 xy01 = _mm_unpacklo_ps(xs, ys), xy23 = _mm_unpackhi_ps(xs, ys);
-    const __m128 low = _mm_min_ps(xy01, xy23), high = _mm_max_ps(xy01, xy23);
-    const __m128 least = _mm_min_ps(low, _mm_movehl_ps(low, low));
-    const __m128 most = _mm_max_ps(high, _mm_movehl_ps(high, high));
-    base::Rect bounds;
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), least);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), most);
-
-    const bool isLight = color.a == 0;
-    Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
-                                                                       : StorageFor(texture, bounds, isLight);
-    const int first = static_cast<int>(storage.vertices.Size());
-    const Vec2 topLeft{base::Clamp01(uv.topLeft.x), base::Clamp01(uv.topLeft.y)};
-    const Vec2 bottomRight{base::Clamp01(uv.bottomRight.x), base::Clamp01(uv.bottomRight.y)};
-    Vertex* vertices = storage.vertices.Extend(4);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].position), xy01);
-    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].position), xy01);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].position), xy23);
-    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[3].position), xy23);
-    vertices[0].uv = {topLeft.x, bottomRight.y};
-    vertices[1].uv = bottomRight;
-    vertices[2].uv = {bottomRight.x, topLeft.y};
-    vertices[3].uv = topLeft;
-    // One store of the whole colour each, which the compiler would otherwise make byte by byte.
-    const auto packed = std::bit_cast<std::uint32_t>(color);
-    for (int i = 0; i < 4; ++i) std::memcpy(&vertices[i].color, &packed, sizeof(packed));
-    int* indices = storage.indices.Extend(6);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
-}
-
-namespace {
-
-/// `Affine::Point` of four points at once, with the same sums in the same order.
-struct FourPoints {
-    __m128 xs, ys;
-
-    FourPoints(const Affine& transform, __m128 x, __m128 y)
-        : xs(_mm_add_ps(
-              _mm_add_ps(_mm_mul_ps(_mm_set1_ps(transform.xAxis.x), x), _mm_mul_ps(_mm_set1_ps(transform.yAxis.x), y)),
-              _mm_set1_ps(transform.origin.x))),
-          ys(_mm_add_ps(
-              _mm_add_ps(_mm_mul_ps(_mm_set1_ps(transform.xAxis.y), x), _mm_mul_ps(_mm_set1_ps(transform.yAxis.y), y)),
-              _mm_set1_ps(transform.origin.y))) {}
-};
-
-/// The corners of `area` from the bottom left round to the top left.
-FourPoints CornersOf(const Affine& transform, const Rect& area) {
-    return {transform, _mm_setr_ps(area.min.x, area.max.x, area.max.x, area.min.x),
-            _mm_setr_ps(area.min.y, area.min.y, area.max.y, area.max.y)};
-}
-
-}  // namespace
-
 void DrawList::AddRect(const Texture* texture, const Affine& transform, const Rect& area, const UvRect& uv,
                        Pixel color) {
-    const FourPoints local = CornersOf(transform, area);
+    const FourPoints local = FourPoints::CornersOf(transform, area);
     const FourPoints pixels(_view, local.xs, local.ys);
-    PutRect(texture, pixels.xs, pixels.ys, uv, color);
-}
-
-void DrawList::AddRectInPixels(const Texture* texture, const Affine& toPixels, const Rect& area, const UvRect& uv,
-                               Pixel color) {
-    const FourPoints pixels = CornersOf(toPixels, area);
     PutRect(texture, pixels.xs, pixels.ys, uv, color);
 }
 
@@ -225,15 +161,6 @@ int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertic
     const std::size_t first = stored.Size();
     std::copy_n(_mapped.begin(), vertices.size(), stored.Extend(vertices.size()));
     return static_cast<int>(first);
-}
-
-[[gnu::always_inline]] inline DrawList::Storage& DrawList::StorageOfLast(const base::Rect& bounds, bool isLight) {
-    OpenBatch& open = _open.back();
-    open.all.Cover(bounds);
-    if (!isLight) open.solid.Cover(bounds);
-    _isSealed = false;
-    _current = &_storage[_open.size() - 1];
-    return *_current;
 }
 
 DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight) {
