@@ -47,6 +47,54 @@ private:
         bool paintsOwnTree;
     };
 
+    /// A list of plain values that grows like a vector and is appended to inline, as the walk appends to one for
+    /// nearly every node: a few entries at a time, too few for a call to be worth it.
+    template <class T>
+    class List {
+    public:
+        std::size_t size() const { return _size; }
+        bool empty() const { return _size == 0; }
+        T* data() { return _data.get(); }
+        const T* data() const { return _data.get(); }
+        T& operator[](std::size_t index) { return _data[index]; }
+        const T& operator[](std::size_t index) const { return _data[index]; }
+        operator std::span<T>() { return {data(), _size}; }
+        operator std::span<const T>() const { return {data(), _size}; }
+        void clear() { _size = 0; }
+        /// Grows without setting what comes in.
+        void resize(std::size_t size) {
+            if (size > _capacity) Grow(size);
+            _size = size;
+        }
+        void push_back(const T& value) {
+            if (_size == _capacity) Grow(_size + 1);
+            _data[_size++] = value;
+        }
+        void append(std::span<const T> values) {
+            if (_size + values.size() > _capacity) Grow(_size + values.size());
+            T* to = data() + _size;
+            for (const T& value : values) *to++ = value;
+            _size += values.size();
+        }
+        void release() {
+            _data.reset();
+            _size = _capacity = 0;
+        }
+
+    private:
+        [[gnu::noinline]] void Grow(std::size_t size) {
+            const std::size_t capacity = std::max({size, 2 * _capacity, std::size_t{8}});
+            std::unique_ptr<T[]> data = std::make_unique_for_overwrite<T[]>(capacity);
+            std::copy_n(_data.get(), _size, data.get());
+            _data = std::move(data);
+            _capacity = capacity;
+        }
+
+        std::unique_ptr<T[]> _data;
+        std::size_t _size = 0;
+        std::size_t _capacity = 0;
+    };
+
     /// Something that a tree could paint: a renderer, or a group that paints its own tree.
     struct Entry {
         const Sorted* component;
@@ -81,8 +129,8 @@ private:
         uint64_t lastUse = 0;
         bool isKept = false;
         bool isGroupKept = false;
-        std::vector<Entry> entries;
-        std::vector<Entry> groupEntries;
+        List<Entry> entries;
+        List<Entry> groupEntries;
     };
     /// Slots stay where they are as more are added, since a walk holds its own while it makes its children's; they
     /// come in blocks of a size that finds a slot by a shift, as the walk looks up one for nearly every node.
@@ -204,8 +252,8 @@ private:
             Slot& slot = _slots[i];
             if (!slot.owner || slot.lastUse + kSlotSweepFrames > _frame) continue;
             slot.owner = nullptr;
-            slot.entries = {};
-            slot.groupEntries = {};
+            slot.entries.release();
+            slot.groupEntries.release();
             _freeSlots.push_back(static_cast<uint32_t>(i + 1));
         }
     }
@@ -215,7 +263,7 @@ private:
     /// nodes whose trees change in every frame, such as the holder of all shots, are walked without copying. A group
     /// that is switched on or off makes its node stale, so a kept list names only groups that were on when it was
     /// made. False if what was added may not be kept, because a disabled group is in it.
-    bool GatherTree(const Node& node, std::vector<Entry>& out) {
+    bool GatherTree(const Node& node, List<Entry>& out) {
         if (!node.IsActiveInHierarchy()) return true;
         if (node.ChildPointers().empty()) return GatherNode(node, out);
         Slot* slot = SlotOf(node);
@@ -225,19 +273,19 @@ private:
             return GatherNode(node, out);
         }
         if (slot && slot->isKept) {
-            out.insert(out.end(), slot->entries.begin(), slot->entries.end());
+            out.append(slot->entries);
             return true;
         }
         if (!slot) slot = &NewSlot(node);
         slot->entries.clear();
         slot->isKept = GatherNode(node, slot->entries);
-        out.insert(out.end(), slot->entries.begin(), slot->entries.end());
+        out.append(slot->entries);
         return slot->isKept;
     }
 
     // Most nodes only move or animate what lies below them, and most of the rest hold nothing but renderers: the note
     // lets the walk pass the first without loading their components, and take the second without asking their class.
-    bool GatherNode(const Node& node, std::vector<Entry>& out, bool isOpenGroup = false) {
+    bool GatherNode(const Node& node, List<Entry>& out, bool isOpenGroup = false) {
         if (!node.IsActiveInHierarchy()) return true;
         bool isKeepable = true;
         const uint8_t note = NoteOf(node);
@@ -286,7 +334,7 @@ private:
             slot->groupEntries.clear();
             slot->isGroupKept = GatherNode(node, slot->groupEntries, true);
         }
-        _entries.insert(_entries.end(), slot->groupEntries.begin(), slot->groupEntries.end());
+        _entries.append(slot->groupEntries);
     }
 
     /// Makes items of the entries from `first` on, leaving out the components that are not enabled now.
@@ -373,7 +421,7 @@ private:
     /// Paints and removes the items from `first` on. A group's own items go on top of the stack while it is painted.
     void PaintFrom(std::size_t first, DrawList& list) {
         const std::size_t end = _items.size();
-        Sort(std::span(_items).subspan(first));
+        Sort(std::span<Item>(_items).subspan(first));
         // A renderer reads itself, then the place of its node.
         for (std::size_t i = first; i < end; ++i) {
             if (i + 2 * kLookAhead < end) PrefetchRenderer(_items[i + 2 * kLookAhead].component);
@@ -392,12 +440,12 @@ private:
         _items.resize(first);
     }
 
-    std::vector<Entry> _entries;
-    std::vector<Item> _items;
+    List<Entry> _entries;
+    List<Item> _items;
 
     static constexpr int kDigitBits = 11;
     std::array<std::array<uint32_t, std::size_t{1} << kDigitBits>, 2> _digitStarts{};
-    std::vector<Item> _sorted;
+    List<Item> _sorted;
     Slots _slots;
     std::vector<uint32_t> _freeSlots;
     uint64_t _frame = 0;

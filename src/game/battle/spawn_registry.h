@@ -2,6 +2,7 @@
 // order of spawning and by group.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     /// The unit stays registered.
     void SetDeath(Ref<Unit> unit) {
-        for (SpawnInfo<Unit>& group : _dicSpawnInfo) std::erase(group.LivingUnits, unit);
+        for (SpawnInfo<Unit>& group : _dicSpawnInfo) Erase(group.LivingUnits, unit);
     }
 
     std::vector<Ref<Unit>> ListAllUnit;
@@ -39,8 +40,8 @@ protected:
 
     /// False for a unit that was not registered.
     bool Unregister(Ref<Unit> unit) {
-        if (std::erase(ListAllUnit, unit) == 0) return false;
-        for (SpawnInfo<Unit>& group : _dicSpawnInfo) std::erase(group.AllUnits, unit);
+        if (Erase(ListAllUnit, unit) == 0) return false;
+        for (SpawnInfo<Unit>& group : _dicSpawnInfo) Erase(group.AllUnits, unit);
         SetDeath(unit);
         return true;
     }
@@ -59,6 +60,18 @@ protected:
     int64_t _unitUniqueId = 0;
 
 private:
+    /// Takes every copy of the unit out and keeps the order of the rest, as std::erase does, but shifts what follows
+    /// the first in one block: a unit is listed once, and a burst of kills takes hundreds out of lists of hundreds.
+    static size_t Erase(std::vector<Ref<Unit>>& units, const Ref<Unit>& unit) {
+        const auto first = std::ranges::find(units, unit);
+        if (first == units.end()) return 0;
+        const auto rest = units.erase(first);
+        const auto kept = std::remove(rest, units.end(), unit);
+        const auto copies = static_cast<size_t>(units.end() - kept);
+        units.erase(kept, units.end());
+        return 1 + copies;
+    }
+
     std::array<SpawnInfo<Unit>, 3> _dicSpawnInfo;
     bool _isInitialized = false;
 };

@@ -61,14 +61,18 @@ Ref<Node> FxManager::SpawnAuto(eFx type, Vec2 position, Vec2 direction, eFXLayer
 }
 
 Ref<Node> FxManager::Spawn(eFx type, Vec2 position, float removeTime, eFXLayerLevel layerLevel, float size) {
-    const Ref<Node> fx =
-        engine::Pool::Get(base::EnumName(ePoolType::FX)).Spawn(base::EnumName(type), {.position = position});
+    Ledger& ledger = GetLedger();
+    if (!ledger.pool) ledger.pool = &engine::Pool::Get(base::EnumName(ePoolType::FX));
+    // The template bears the member's name, read in place rather than copied for every effect.
+    const base::EnumTable::Member* member = EnumTableOf(type).Find(static_cast<int>(type));
+    const Ref<Node> fx = member ? ledger.pool->Spawn(member->name, {.position = position})
+                                : ledger.pool->Spawn(base::EnumName(type), {.position = position});
     if (size != 1) fx->SetLocalScale(size * kSizeFactor);
     fx->SetActive(true);
     if (const auto converter = fx->GetComponent<FxLayerConverter>()) converter->InitParticle();
 
     // An entry is still there if the last use went back to the pool behind our back. Its timer must not end this one.
-    FXRun& entry = GetLedger().tracked[fx];
+    FXRun& entry = ledger.tracked[fx];
     entry.run.Stop();
     entry = {removeTime > kKeep ? DespawnAfter(fx, removeTime) : engine::Tween(), layerLevel};
     return fx;

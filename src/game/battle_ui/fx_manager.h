@@ -68,6 +68,8 @@ private:
     struct Ledger {
         std::map<Ref<Node>, FXRun> tracked;
         std::map<eFx, float> coreDurations;
+        /// Pools live as long as the engine: the effects' one is looked up by name once, not for every effect.
+        engine::Pool* pool = nullptr;
     };
 
     void OnFireDestroy() override { Flush(DEEP); }
