@@ -25,6 +25,8 @@ public:
     CancellationToken() = default;
 
     bool IsCancelled() const;
+    /// False for a token that no source gave out, which is never cancelled.
+    bool CanBeCancelled() const { return _state != nullptr; }
     void ThrowIfCancelled() const;
     /// The callback runs inside Cancel, or at once if that has happened. The result is for Unregister.
     int Register(std::function<void()> callback) const;

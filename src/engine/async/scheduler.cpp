@@ -15,7 +15,7 @@ void ResumeDue(List& waiters, Resume resume) {
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         const auto waiter = waiters[i];
-        if (!resume(waiter.wait, waiter.coroutine)) waiters[kept++] = waiter;
+        if (!resume(waiter)) waiters[kept++] = waiter;
     }
     waiters.erase(waiters.begin() + kept, waiters.begin() + count);
 }
@@ -24,15 +24,18 @@ void ResumeDue(List& waiters, Resume resume) {
 
 void Scheduler::Run(Phase phase) {
     std::optional<CostScope> cost(std::in_place, "tasks");
-    ResumeDue(_tasks[IndexOf(phase)], [](Wait* wait, std::coroutine_handle<> task) {
-        if (!wait->IsOver()) return false;
-        task.resume();
+    ResumeDue(_tasks[IndexOf(phase)], [](const auto& waiter) {
+        if (waiter.notBefore.IsEarly() || !waiter.wait->IsOver()) return false;
+        waiter.coroutine.resume();
         return true;
     });
     cost.emplace("routines");
-    ResumeDue(_routines[IndexOf(phase)], [](Wait* wait, Ref<RoutineRun> run) {
-        if (run && !wait->IsOver()) return false;
-        if (run) run->Resume();
+    // A stopped routine's wait is gone with it, and so is its place in the list.
+    ResumeDue(_routines[IndexOf(phase)], [](const auto& waiter) {
+        const Ref<RoutineRun>& run = waiter.coroutine;
+        if (!run) return true;
+        if (waiter.notBefore.IsEarly() || !waiter.wait->IsOver()) return false;
+        run->Resume();
         return true;
     });
 }

@@ -35,8 +35,12 @@ private:
 /// Holds the tasks and routines that wait for a phase of the frame. Internal to the engine.
 class Scheduler {
 public:
-    void Add(Wait& wait, std::coroutine_handle<> task) { _tasks[IndexOf(wait.WaitPhase())].push_back({&wait, task}); }
-    void Add(Wait& wait, Ref<RoutineRun> run) { _routines[IndexOf(wait.WaitPhase())].push_back({&wait, run}); }
+    void Add(Wait& wait, std::coroutine_handle<> task) {
+        _tasks[IndexOf(wait.WaitPhase())].push_back({&wait, task, wait.Timetable()});
+    }
+    void Add(Wait& wait, Ref<RoutineRun> run) {
+        _routines[IndexOf(wait.WaitPhase())].push_back({&wait, run, wait.Timetable()});
+    }
 
     /// Resumes those whose wait is over: tasks first, each in the order in which they began to wait.
     void Run(Phase phase);
@@ -47,6 +51,8 @@ private:
     struct Waiter {
         Wait* wait;
         Coroutine coroutine;
+        /// Thousands of waits lie in their coroutines' frames all over memory, and most are delays that are not over.
+        Wait::NotBefore notBefore;
     };
     using TaskList = std::vector<Waiter<std::coroutine_handle<>>>;
     using RoutineList = std::vector<Waiter<Ref<RoutineRun>>>;

@@ -3,8 +3,6 @@
 namespace engine {
 
 bool Wait::IsOver() {
-    // Sixty steps of 1/60 add up to a hair under one second.
-    constexpr double kTolerance = 1e-6;
     if (_terms.token.IsCancelled()) return true;
     if (Time::FrameCount() < _terms.firstFrame) return false;
     if (Time::Now(_terms.clock) + kTolerance < _terms.deadline) return false;

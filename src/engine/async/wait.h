@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <limits>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/time.h"
@@ -22,6 +23,16 @@ public:
         CancellationToken token;
     };
 
+    /// The part of the terms that says when the wait cannot be over yet, kept by the scheduler beside the wait so that
+    /// it can pass over one that is not due without reading it. A wait that can be cancelled is due in every frame.
+    struct NotBefore {
+        int64_t firstFrame = 0;
+        Clock clock = Clock::Scaled;
+        double deadline = -std::numeric_limits<double>::infinity();
+
+        bool IsEarly() const { return Time::FrameCount() < firstFrame || Time::Now(clock) + kTolerance < deadline; }
+    };
+
     explicit Wait(Terms terms) : _terms(std::move(terms)) {}
 
     /// Makes the wait give false when it is cancelled, instead of throwing Cancelled.
@@ -33,6 +44,10 @@ public:
     Phase WaitPhase() const { return _terms.phase; }
     /// Asked once a frame, in the wait's phase. An error of the condition ends the wait and is thrown to the waiter.
     bool IsOver();
+    NotBefore Timetable() const {
+        if (_terms.token.CanBeCancelled()) return {};
+        return {_terms.firstFrame, _terms.clock, _terms.deadline};
+    }
 
     bool await_ready();
     template <class Promise>
@@ -42,6 +57,9 @@ public:
     bool await_resume() const;
 
 private:
+    /// Sixty steps of 1/60 add up to a hair under one second.
+    static constexpr double kTolerance = 1e-6;
+
     Terms _terms;
     std::exception_ptr _error;
     bool _throwsWhenCancelled = true;

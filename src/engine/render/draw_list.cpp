@@ -71,25 +71,33 @@ void DrawList::PopClip() {
     NoteClipChange();
 }
 
-// The shape of nearly everything painted, so it skips the general path's buffer and loops, and the calls that add a
-// quad share it inlined.
-[[gnu::always_inline]] inline void DrawList::PutQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
-    std::array<Vertex, 4> mapped;
-    for (int i = 0; i < 4; ++i) mapped[i] = Mapped(corners[i]);
-    const base::Rect bounds{
-        glm::min(glm::min(mapped[0].position, mapped[1].position), glm::min(mapped[2].position, mapped[3].position)),
-        glm::max(glm::max(mapped[0].position, mapped[1].position), glm::max(mapped[2].position, mapped[3].position))};
+// The corners are mapped four at once with the sums of `Mapped`, and their texture coordinates clamped as it clamps
+// them: the maximum gives 0 for not-a-number, and +0 for -0.
+void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
+    const FourPoints pixels(
+        _view, _mm_setr_ps(corners[0].position.x, corners[1].position.x, corners[2].position.x, corners[3].position.x),
+        _mm_setr_ps(corners[0].position.y, corners[1].position.y, corners[2].position.y, corners[3].position.y));
+    const __m128 xy01 = _mm_unpacklo_ps(pixels.xs, pixels.ys), xy23 = _mm_unpackhi_ps(pixels.xs, pixels.ys);
+    const base::Rect bounds = BoundsOf(xy01, xy23);
     const bool isLight = (corners[0].color.a | corners[1].color.a | corners[2].color.a | corners[3].color.a) == 0;
     Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
                                                                        : StorageFor(texture, bounds, isLight);
     const int first = static_cast<int>(storage.vertices.Size());
-    std::copy(mapped.begin(), mapped.end(), storage.vertices.Extend(4));
+    const auto clamp = [](__m128 values) { return _mm_min_ps(_mm_max_ps(values, _mm_setzero_ps()), _mm_set1_ps(1.f)); };
+    const __m128 uv01 = clamp(_mm_setr_ps(corners[0].uv.x, corners[0].uv.y, corners[1].uv.x, corners[1].uv.y));
+    const __m128 uv23 = clamp(_mm_setr_ps(corners[2].uv.x, corners[2].uv.y, corners[3].uv.x, corners[3].uv.y));
+    Vertex* vertices = storage.vertices.Extend(4);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].position), xy01);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].position), xy01);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].position), xy23);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[3].position), xy23);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].uv), uv01);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].uv), uv01);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].uv), uv23);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[3].uv), uv23);
+    for (int i = 0; i < 4; ++i) std::memcpy(&vertices[i].color, &corners[i].color, sizeof(Pixel));
     int* indices = storage.indices.Extend(6);
     for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
-}
-
-void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
-    PutQuad(texture, corners);
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {

@@ -208,8 +208,6 @@ private:
         return _clips.empty() ? std::nullopt : std::optional(_clips.back());
     }
     void NoteClipChange() { _lastHasClip = !_open.empty() && _open.back().clip == CurrentClip(); }
-    /// Maps a quad to pixels and adds it.
-    void PutQuad(const Texture* texture, const std::array<Vertex, 4>& corners);
     /// `Affine::Point` of four points at once, with the same sums in the same order.
     struct FourPoints {
         __m128 xs, ys;
@@ -229,6 +227,8 @@ private:
                             _mm_set1_ps(transform.origin.y))) {}
     };
 
+    /// The bounds of four points in window pixels, given two to a register (x, y, x, y).
+    static base::Rect BoundsOf(__m128 xy01, __m128 xy23);
     /// Adds a rectangle whose corners, from the bottom left round to the top left, are already in window pixels: their
     /// x in `xs` and their y in `ys`, one to a lane.
     void PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv, Pixel color);
@@ -264,6 +264,16 @@ private:
     mutable JoinedGeometry _joined;
 };
 
+inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
+    const __m128 low = _mm_min_ps(xy01, xy23), high = _mm_max_ps(xy01, xy23);
+    const __m128 least = _mm_min_ps(low, _mm_movehl_ps(low, low));
+    const __m128 most = _mm_max_ps(high, _mm_movehl_ps(high, high));
+    base::Rect bounds;
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), least);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), most);
+    return bounds;
+}
+
 [[gnu::always_inline]] inline DrawList::Storage& DrawList::StorageOfLast(const base::Rect& bounds, bool isLight) {
     OpenBatch& open = _open.back();
     open.all.Cover(bounds);
@@ -273,19 +283,12 @@ private:
     return *_current;
 }
 
-// The same sums as `PutQuad`'s for a quad of one colour, with the texture coordinates clamped once and not at each
+// The same sums as `AddQuad`'s for a quad of one colour, with the texture coordinates clamped once and not at each
 // corner, and the vertices written straight into their batch.
 [[gnu::always_inline]] inline void DrawList::PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv,
                                                      Pixel color) {
-    // The least and greatest of the four lanes, x in the first and y in the second.
     const __m128 xy01 = _mm_unpacklo_ps(xs, ys), xy23 = _mm_unpackhi_ps(xs, ys);
-    const __m128 low = _mm_min_ps(xy01, xy23), high = _mm_max_ps(xy01, xy23);
-    const __m128 least = _mm_min_ps(low, _mm_movehl_ps(low, low));
-    const __m128 most = _mm_max_ps(high, _mm_movehl_ps(high, high));
-    base::Rect bounds;
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.min), least);
-    _mm_storel_pi(reinterpret_cast<__m64*>(&bounds.max), most);
-
+    const base::Rect bounds = BoundsOf(xy01, xy23);
     const bool isLight = color.a == 0;
     Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
                                                                        : StorageFor(texture, bounds, isLight);

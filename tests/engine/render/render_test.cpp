@@ -487,6 +487,56 @@ TEST(DrawList, GeometryJoinsAnEarlierCallOfItsTextureOnlyWhereNothingSinceOverla
     }
 }
 
+TEST(DrawList, EachCallHoldsItsOwnGeometryAndTheJoinedListAgreesWithIt) {
+    // A, B, A overlapping makes three calls; the crowd that follows grows each call's storage past its first room.
+    const Texture a(4, 4), b(4, 4);
+    DrawList list;
+    const auto check = [&](std::size_t calls) {
+        const std::span<const DrawList::Batch> batches = list.Batches();
+        ASSERT_EQ(batches.size(), calls);
+        for (const DrawList::Batch& batch : batches) {
+            ASSERT_EQ(batch.vertices.size(), static_cast<std::size_t>(batch.vertexCount));
+            ASSERT_EQ(batch.indices.size(), static_cast<std::size_t>(batch.indexCount));
+            for (int i = 0; i < batch.vertexCount; ++i) {
+                const Vertex &own = batch.vertices[i], &joined = list.Vertices()[batch.firstVertex + i];
+                EXPECT_EQ(std::tie(own.position, own.uv, own.color),
+                          std::tie(joined.position, joined.uv, joined.color));
+            }
+            for (int i = 0; i < batch.indexCount; ++i)
+                EXPECT_EQ(batch.indices[i], list.Indices()[batch.firstIndex + i]);
+        }
+    };
+    list.AddRect(&a, {}, {{0, 0}, {10, 10}}, {}, kWhite);
+    list.AddRect(&b, {}, {{5, 0}, {15, 10}}, {}, kWhite);
+    list.AddRect(&a, {}, {{10, 0}, {20, 10}}, {}, kRed);
+    check(3);
+    for (int i = 0; i < 200; ++i) list.AddRect(&a, {}, {{10, 0}, {20, 10}}, {}, kWhite);
+    check(3);
+    EXPECT_EQ(list.Batches()[2].vertexCount, 4 * 201);
+}
+
+TEST(DrawList, ARectangleInPixelsLandsWhereTheSameRectangleThroughTheViewDoes) {
+    const Texture texture(4, 4);
+    const base::Affine view{Vec2(0.f, -3.f), Vec2(-3.f, 0.f), {400, 300}};
+    const base::Affine placement = base::Affine::From({7, -2}, 30, {2, 0.5f});
+    const Rect area{{-0.5f, -1}, {1.5f, 0.5f}};
+    const UvRect uv{{0.25f, 0.5f}, {0.75f, 1.25f}};
+    DrawList viaView, inPixels;
+    viaView.SetView(view);
+    viaView.AddRect(&texture, placement, area, uv, kRed);
+    inPixels.AddRectInPixels(&texture, view * placement, area, uv, kRed);
+    ASSERT_EQ(inPixels.Vertices().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_THAT(inPixels.Vertices()[i].position, IsNear(viaView.Vertices()[i].position)) << "corner " << i;
+        EXPECT_EQ(inPixels.Vertices()[i].uv, viaView.Vertices()[i].uv) << "corner " << i;
+        EXPECT_EQ(inPixels.Vertices()[i].color, kRed);
+    }
+    // The texture coordinates are kept on the texture.
+    EXPECT_EQ(inPixels.Vertices()[0].uv, Vec2(0.25f, 1));
+    EXPECT_EQ(std::vector<int>(inPixels.Indices().begin(), inPixels.Indices().end()),
+              (std::vector<int>{0, 1, 2, 0, 2, 3}));
+}
+
 TEST(DrawList, ANineSliceKeepsItsBorderUntilThereIsNoRoomForIt) {
     const SpriteData panel{.size = {100, 100}, .border = {.left = 10, .top = 0, .right = 30, .bottom = 0}};
     const std::pair<float, std::set<float>> cases[] = {{400, {0, 10, 370, 400}}, {20, {0, 5, 20}}};

@@ -109,6 +109,10 @@ TEST_F(DamageTest, EachHitSeesTheStatsAsTheyAreNow) {
         EXPECT_DOUBLE_EQ(icy.Value(), 200) << round;
         EXPECT_DOUBLE_EQ(next(), 180) << round;
     }
+    Grant(Hero(), ATK, 10);
+    icy.ResetCache();
+    EXPECT_DOUBLE_EQ(icy.Value(), 220);
+    EXPECT_DOUBLE_EQ(next(), 200);
 }
 
 TEST_F(DamageTest, LowHealthBonusesLookAtTheDome) {

@@ -47,14 +47,14 @@ void ActorStatModule::Init(TowerReceiptPtr receipt) {
     // The record already holds the row's stats, so a placed tower has them twice. The tables are tuned to that.
     if (Receipt->hasTowerData()) addAll(Receipt->towerData->DicStat);
     addAll(Receipt->specTower->towerStats);
-    _hitStatsModel = nullptr;
+    ForgetHitStats();
 }
 
 void ActorStatModule::Clear() {
     ActorModuleBase::Clear();
     _character = {};
     Controller.Clear();
-    _hitStatsModel = nullptr;
+    ForgetHitStats();
 }
 
 eTowerType ActorStatModule::TowerType() const {
@@ -67,17 +67,21 @@ eElement ActorStatModule::OwnElement() const {
 
 const ActorStatModule::HitStats& ActorStatModule::GetHitStats(eElement element) const {
     if (element == kOwnElement) element = OwnElement();
+    KeptHitStats& kept = _hitStats[static_cast<std::size_t>(element) % _hitStats.size()];
     const StatModel* model = Controller.StatModel().get();
     const uint64_t stamp = Controller.Stamp();
     const uint64_t options = Facade::Spec()->OptionsStamp();
-    if (_hitStatsModel != model || _hitStatsStamp != stamp || _hitStatsOptions != options ||
-        _hitStats.element != element) {
-        FillHitStats(_hitStats, element);
-        _hitStatsModel = model;
-        _hitStatsStamp = stamp;
-        _hitStatsOptions = options;
+    if (kept.model != model || kept.stamp != stamp || kept.options != options || kept.stats.element != element) {
+        FillHitStats(kept.stats, element);
+        kept.model = model;
+        kept.stamp = stamp;
+        kept.options = options;
     }
-    return _hitStats;
+    return kept.stats;
+}
+
+void ActorStatModule::ForgetHitStats() {
+    for (KeptHitStats& kept : _hitStats) kept.model = nullptr;
 }
 
 void ActorStatModule::FillHitStats(HitStats& stats, eElement element) const {

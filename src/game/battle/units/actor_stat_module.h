@@ -2,6 +2,9 @@
 // percentages, final damage, and the battle's own multiplier.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/scene/component.h"
 #include "game/battle/damage.h"
 #include "game/battle/spawn_receipt.h"
@@ -143,11 +146,17 @@ private:
     static double GetA1ContextDmgRate(const HitStats& stats, const Ref<InGameManager>& battle);
 
     Ref<Character> _character;
-    /// Of the model and its stamp when they were read; a null model means none are kept.
-    mutable HitStats _hitStats;
-    mutable const StatModel* _hitStatsModel = nullptr;
-    mutable uint64_t _hitStatsStamp = 0;
-    mutable uint64_t _hitStatsOptions = 0;
+    void ForgetHitStats();
+
+    /// With the model and the stamps they were read at; a null model means none are kept.
+    struct KeptHitStats {
+        HitStats stats;
+        const StatModel* model = nullptr;
+        uint64_t stamp = 0;
+        uint64_t options = 0;
+    };
+    /// By element, so that a unit whose shots differ in element keeps each.
+    mutable std::array<KeptHitStats, 8> _hitStats;
 };
 
 }  // namespace game
