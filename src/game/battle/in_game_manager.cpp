@@ -71,8 +71,9 @@ void PrewarmPools() {
     for (const auto& [pool, name, count] : kStocks) {
         if (engine::Templates::Get().Has(name)) engine::Pool::Get(base::EnumName(pool)).Prewarm(name, count);
     }
-    // A burst of kills spawns shots, effects and numbers by the dozen in one frame. Enemies are left out: a fresh
-    // enemy and one used before do not yet play exactly alike, so building them ahead would change how a battle goes.
+    // A burst of kills spawns shots, effects and numbers by the dozen in one frame. Enemies are left out: queries
+    // visit equally near enemies in the order they were built, which spares built ahead would change, and with it
+    // which enemy each of a blast's rolls goes to, so seeded battles would no longer repeat their results.
     for (const ePoolType pool : {ePoolType::MISSILE, ePoolType::FX, ePoolType::DAMAGE_TEXT}) {
         engine::Pool::Get(base::EnumName(pool)).KeepSpares();
     }
