@@ -20,8 +20,8 @@ using HitStats = ActorStatModule::HitStats;
 
 double EnemyBonusPercent(const HitStats& stats, IDamageable& target, const Enemy& enemy) {
     double percent = enemy.IsBoss() ? stats.bossPct : 0;
-    const double high = stats.highHpBoundary;
-    if (high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += stats.highHpPct;
+    const double high = stats.highHp.boundary;
+    if (high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += stats.highHp.pct;
     if (enemy.BuffModule().DebuffTypeCount() > 0) percent += stats.debuffTargetPct;
     return percent;
 }
@@ -33,8 +33,10 @@ double DomeBonusPercent(const HitStats& stats) {
     if (!dome || dome->MaxHealth() <= 0) return 0;
 
     const double left = dome->Health() / dome->MaxHealth();
-    const auto bonusBelow = [&](double limit, double percent) { return limit > 0 && left <= limit ? percent : 0; };
-    return bonusBelow(stats.lowHpBoundary, stats.lowHpPct) + bonusBelow(stats.domeHpBoundary, stats.domeLowHpPct);
+    const auto bonusBelow = [&](const ActorStatModule::HealthBonus& bonus) {
+        return bonus.boundary > 0 && left <= bonus.boundary ? bonus.pct : 0;
+    };
+    return bonusBelow(stats.lowHp) + bonusBelow(stats.domeLowHp);
 }
 
 double AdditionalDmgPct(const HitStats& stats, IDamageable& target) {
@@ -43,8 +45,10 @@ double AdditionalDmgPct(const HitStats& stats, IDamageable& target) {
 }
 
 double RollCriticalProc(const HitStats& stats, bool& isCritical) {
-    if (!stats.hasCritProc || engine::Engine::Random().Range(0, 100) >= stats.critProcCount) return 1;
-    const double multiplier = stats.critProcMultiplier;
+    if (!stats.critProc.contains ||
+        engine::Engine::Random().Range(0, 100) >= base::SaturateCast<int>(stats.critProc.value))
+        return 1;
+    const double multiplier = stats.critProc.sub;
     if (multiplier <= 0) return 1;
     isCritical = true;
     return multiplier;
@@ -59,10 +63,10 @@ double MaxHealthBonus(const HitStats& stats, const Damage& damage, double dealt)
     const Ref<Enemy> enemy = damage.Target ? damage.Target->Entity() : nullptr;
     if (!enemy) return 0;
 
-    const auto shareOf = [&](const ActorStatModule::HealthShare& share) {
+    const auto shareOf = [&](const ActorStatModule::HeldStat& share) {
         if (!share.contains) return 0.0;
-        const double bonus = enemy->MaxHealth() * share.rate;
-        const double cap = dealt * share.cap;
+        const double bonus = enemy->MaxHealth() * share.value;
+        const double cap = dealt * share.sub;
         return cap > 0 ? std::min(bonus, cap) : bonus;
     };
     return (damage.IsCritical ? shareOf(stats.critMaxHp) : 0) + shareOf(stats.maxHp);

@@ -35,6 +35,17 @@ class Ticker : public Probe {
     void LateUpdate() override { Note("Late"); }
 };
 
+/// Steps the engine once and names the probes whose entries end with `call`, in the order they were called.
+std::vector<std::string> CalledInAStep(Engine& engine, std::string_view call) {
+    Probe::TakeJournal();
+    engine.Step();
+    std::vector<std::string> names;
+    for (const std::string& entry : Probe::TakeJournal()) {
+        if (entry.ends_with(call)) names.push_back(entry.substr(0, entry.find('.')));
+    }
+    return names;
+}
+
 class ParentWatcher : public Probe {
     void OnParentChanged() override { Note("NewParent"); }
 };
@@ -82,15 +93,7 @@ TEST_F(Objects, UpdatesKeepTheirOrderWhileComponentsComeAndGo) {
     std::vector<Ref<Ticker>> tickers;
     for (int i = 0; i < 8; ++i) tickers.push_back(Make<Ticker>(std::to_string(i)));
     engine.Step();
-    const auto updated = [&] {
-        Probe::TakeJournal();
-        engine.Step();
-        std::vector<std::string> names;
-        for (const std::string& entry : Probe::TakeJournal()) {
-            if (entry.ends_with(".Update")) names.push_back(entry.substr(0, entry.find('.')));
-        }
-        return names;
-    };
+    const auto updated = [&] { return CalledInAStep(engine, ".Update"); };
     // One gap: too few to close.
     tickers[1]->SetActive(false);
     EXPECT_THAT(updated(), ElementsAre("0", "2", "3", "4", "5", "6", "7"));
@@ -126,15 +129,7 @@ TEST_F(Objects, ARestingLateUpdateWaitsInItsPlace) {
     const Ref<Sleeper> first = Make<Sleeper>("first");
     Make<Ticker>("ticker");
     const Ref<Sleeper> last = Make<Sleeper>("last");
-    const auto lates = [&] {
-        Probe::TakeJournal();
-        engine.Step();
-        std::vector<std::string> names;
-        for (const std::string& entry : Probe::TakeJournal()) {
-            if (entry.ends_with(".Late")) names.push_back(entry.substr(0, entry.find('.')));
-        }
-        return names;
-    };
+    const auto lates = [&] { return CalledInAStep(engine, ".Late"); };
     EXPECT_THAT(lates(), ElementsAre("first", "ticker", "last"));
     EXPECT_THAT(lates(), ElementsAre("ticker"));
     last->Stir();

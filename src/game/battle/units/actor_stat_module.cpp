@@ -91,60 +91,53 @@ void ActorStatModule::FillHitStats(HitStats& stats, eElement element) const {
     double attack = Controller.Value(eStat::ATK) + GetElementalAtk(element) + GetTowerBaseAtk();
     if (TowerType() == eTowerType::HERO) attack += Controller.Value(eStat::ATK_1001);
     stats.attack = attack;
-    stats.hasLevelUpAtk = Controller.Contains(eStat::ATK_LEVELUP_ADD);
-    stats.levelUpAtk = Controller.Value(eStat::ATK_LEVELUP_ADD);
+    stats.levelUpAtk = {Controller.Contains(eStat::ATK_LEVELUP_ADD), Controller.Value(eStat::ATK_LEVELUP_ADD)};
     stats.towerAtk = GetTowerAtk();
 
     stats.ownRates = Controller.Rate(eStat::ATK_RATE) + GetSkillDmgRate() + GetElementalDmgRate(element);
     stats.first2MinRate = Controller.Rate(eStat::FIRST2MIN_DMG_RATE);
-    stats.hasPerTurret = Controller.Contains(eStat::PER_TURRET_DMG_RATE);
-    stats.hasCardSelect = Controller.Contains(eStat::CARD_SELECT_DMG_RATE);
-    stats.hasNearFortress = Controller.Contains(eStat::NEAR_FORTRESS_DMG_RATE);
-    stats.perTurretRate = Controller.Rate(eStat::PER_TURRET_DMG_RATE);
-    stats.cardSelectRate = Controller.Rate(eStat::CARD_SELECT_DMG_RATE);
-    stats.cardSelectRateSub = Controller.RateSub(eStat::CARD_SELECT_DMG_RATE);
-    stats.nearFortressRate = Controller.Rate(eStat::NEAR_FORTRESS_DMG_RATE);
+    const auto rates = [this](eStat stat) {
+        return HeldStat{Controller.Contains(stat), Controller.Rate(stat), Controller.RateSub(stat)};
+    };
+    stats.perTurret = rates(eStat::PER_TURRET_DMG_RATE);
+    stats.cardSelect = rates(eStat::CARD_SELECT_DMG_RATE);
+    stats.nearFortress = rates(eStat::NEAR_FORTRESS_DMG_RATE);
     stats.finalMult = GetFinalDmgMultiplier();
 
     stats.crit = {Controller.Rate(eStat::CRI_RATE), Controller.Rate(eStat::CRI_DMG_RATE)};
-    stats.hasChargeCrit = false;
+    stats.chargeCrit = {false, Controller.Rate(eStat::CHARGE_CRIT_RATE_1001)};
     if (TowerType() == eTowerType::HERO) {
         stats.crit.chance += Controller.Rate(eStat::CRIT_RATE_1001);
         stats.crit.damage += Controller.Rate(eStat::CRIT_DMG_RATE_1001);
-        stats.hasChargeCrit = Controller.Contains(eStat::T_1001_APPLY_CHARGE_MODE);
+        stats.chargeCrit.contains = Controller.Contains(eStat::T_1001_APPLY_CHARGE_MODE);
     } else if (TowerType() == eTowerType::TOWER1) {
         stats.crit.chance += Controller.Rate(eStat::T_1002_CRIT_RATE);
     }
-    stats.chargeCritRate = Controller.Rate(eStat::CHARGE_CRIT_RATE_1001);
 
-    stats.hasCritProc = Controller.Contains(eStat::CRI_PROC_CHANCE);
-    stats.critProcCount = base::SaturateCast<int>(Controller.Value(eStat::CRI_PROC_CHANCE));
-    stats.critProcMultiplier = Controller.ValueSub(eStat::CRI_PROC_CHANCE);
+    stats.critProc = {Controller.Contains(eStat::CRI_PROC_CHANCE), Controller.Value(eStat::CRI_PROC_CHANCE),
+                      Controller.ValueSub(eStat::CRI_PROC_CHANCE)};
     stats.spreadWidest = static_cast<float>(Controller.Value(eStat::RANDOM_DMG_RATE));
-    const auto shareOf = [this](eStat stat) {
-        return HealthShare{Controller.Contains(stat), Controller.Rate(stat), Controller.RateSub(stat)};
-    };
-    stats.critMaxHp = shareOf(eStat::CRI_MAXHP_DMG_RATE);
-    stats.maxHp = shareOf(eStat::MAXHP_DMG_RATE);
+    stats.critMaxHp = rates(eStat::CRI_MAXHP_DMG_RATE);
+    stats.maxHp = rates(eStat::MAXHP_DMG_RATE);
     stats.bossPct = Controller.Value(eStat::BOSS_DMG_PCT);
-    stats.highHpPct = Controller.Value(eStat::HIGH_HP_ATK_PCT);
     stats.debuffTargetPct = Controller.Value(eStat::DEBUFF_TARGET_DMG_RATE);
-    stats.lowHpPct = Controller.Value(eStat::LOW_HP_ATK_PCT);
-    stats.domeLowHpPct = Controller.Value(eStat::DOME_LOW_HP_ATK_PCT);
     bool any = false;
     const auto seen = [&any](const StatModifier&) { any = true; };
     Controller.ForEachModifier(eStat::ZONE_CLOSE_DMG_RATE, seen);
-    stats.hasCloseZoneModifiers = std::exchange(any, false);
+    stats.closeZone.hasModifiers = std::exchange(any, false);
     Controller.ForEachModifier(eStat::ZONE_FAR_DMG_RATE, seen);
-    stats.hasFarZoneModifiers = any;
+    stats.farZone.hasModifiers = any;
 
-    stats.highHpBoundary = SpecCall::Option(eOption::HIGH_HP_BOUNDARY) * kPercent;
-    stats.lowHpBoundary = SpecCall::Option(eOption::LOW_HP_BOUNDARY) * kPercent;
-    stats.domeHpBoundary = SpecCall::Option(eOption::DOME_HP_BOUNDARY) * kPercent;
-    stats.zoneCloseBoundary = static_cast<float>(SpecCall::Option(eOption::ZONE_CLOSE_BOUNDARY));
-    stats.zoneCloseMult = SpecCall::Option(eOption::ZONE_CLOSE_MULT);
-    stats.zoneFarBoundary = static_cast<float>(SpecCall::Option(eOption::ZONE_FAR_BOUNDARY));
-    stats.zoneFarMult = SpecCall::Option(eOption::ZONE_FAR_MULT);
+    const auto healthBonus = [this](eOption boundary, eStat stat) {
+        return HealthBonus{SpecCall::Option(boundary) * kPercent, Controller.Value(stat)};
+    };
+    stats.highHp = healthBonus(eOption::HIGH_HP_BOUNDARY, eStat::HIGH_HP_ATK_PCT);
+    stats.lowHp = healthBonus(eOption::LOW_HP_BOUNDARY, eStat::LOW_HP_ATK_PCT);
+    stats.domeLowHp = healthBonus(eOption::DOME_HP_BOUNDARY, eStat::DOME_LOW_HP_ATK_PCT);
+    stats.closeZone.boundary = static_cast<float>(SpecCall::Option(eOption::ZONE_CLOSE_BOUNDARY));
+    stats.closeZone.mult = SpecCall::Option(eOption::ZONE_CLOSE_MULT);
+    stats.farZone.boundary = static_cast<float>(SpecCall::Option(eOption::ZONE_FAR_BOUNDARY));
+    stats.farZone.mult = SpecCall::Option(eOption::ZONE_FAR_MULT);
 }
 
 double ActorStatModule::GetFinalDmg(eAttackType type, eElement element, double additionalDmgPct) const {
@@ -155,8 +148,8 @@ double ActorStatModule::GetFinalDmg(eAttackType type, eElement element, double a
 // The layers as GetLayer1 and GetLayer2 give them, with the unit's stats read from the kept ones.
 double ActorStatModule::GetFinalDmg(const HitStats& stats, eAttackType type, double additionalDmgPct) const {
     double attack = stats.attack;
-    if (stats.hasLevelUpAtk) {
-        attack += stats.levelUpAtk +
+    if (stats.levelUpAtk.contains) {
+        attack += stats.levelUpAtk.value +
                   std::min(kAttackPerUserLevel * PDManager::Data().Info->UserLevel, kMaxAttackFromUserLevel);
     }
     const double layer1 = attack * stats.towerAtk;
@@ -253,9 +246,9 @@ double ActorStatModule::GetA1ContextDmgRate(const HitStats& stats, const Ref<InG
     if (!battle) return 0;
 
     double rate = 0;
-    if (stats.hasPerTurret) rate += stats.perTurretRate * battle->TurretCount();
-    if (stats.hasCardSelect) rate += stats.cardSelectRate + stats.cardSelectRateSub * battle->SelectedCardCount();
-    if (stats.hasNearFortress) rate += stats.nearFortressRate * battle->NearFortressEnemyCount();
+    if (stats.perTurret.contains) rate += stats.perTurret.value * battle->TurretCount();
+    if (stats.cardSelect.contains) rate += stats.cardSelect.value + stats.cardSelect.sub * battle->SelectedCardCount();
+    if (stats.nearFortress.contains) rate += stats.nearFortress.value * battle->NearFortressEnemyCount();
     return rate;
 }
 
@@ -290,7 +283,7 @@ double ActorStatModule::GetCritMultiplier(bool& isCritical) const {
 
 ActorStatModule::CritRates ActorStatModule::CritRatesOf(const HitStats& stats) const {
     CritRates rates = stats.crit;
-    if (stats.hasChargeCrit && _character && _character->IsChargeMode()) rates.chance += stats.chargeCritRate;
+    if (stats.chargeCrit.contains && _character && _character->IsChargeMode()) rates.chance += stats.chargeCrit.value;
     return rates;
 }
 
@@ -314,13 +307,13 @@ double ActorStatModule::GetZoneDmgMultiplier(const HitStats& stats, float distan
     };
     const auto isWithin = [distance](double boundary) { return boundary > 0 && distance <= boundary; };
     const auto isBeyond = [distance](double boundary) { return boundary > 0 && distance >= boundary; };
-    if (stats.hasCloseZoneModifiers) addModifiers(eStat::ZONE_CLOSE_DMG_RATE, isWithin);
-    if (stats.hasFarZoneModifiers) addModifiers(eStat::ZONE_FAR_DMG_RATE, isBeyond);
+    if (stats.closeZone.hasModifiers) addModifiers(eStat::ZONE_CLOSE_DMG_RATE, isWithin);
+    if (stats.farZone.hasModifiers) addModifiers(eStat::ZONE_FAR_DMG_RATE, isBeyond);
 
-    if (isWithin(stats.zoneCloseBoundary)) {
-        percent += stats.zoneCloseMult;
-    } else if (isBeyond(stats.zoneFarBoundary)) {
-        percent += stats.zoneFarMult;
+    if (isWithin(stats.closeZone.boundary)) {
+        percent += stats.closeZone.mult;
+    } else if (isBeyond(stats.farZone.boundary)) {
+        percent += stats.farZone.mult;
     }
     return 1 + percent * kPercent;
 }

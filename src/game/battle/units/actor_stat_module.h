@@ -32,11 +32,26 @@ public:
         double damage;
     };
 
-    /// One bonus that is a share of the target's maximum health, at most `cap` times the damage dealt.
-    struct HealthShare {
+    /// A stat that a hit counts only where the unit holds it, with its value and its sub value as the formula reads
+    /// them (as rates or as they stand). A share of the target's maximum health, for one, is `value` of it and at most
+    /// `sub` times the damage dealt.
+    struct HeldStat {
         bool contains = false;
-        double rate = 0;
-        double cap = 0;
+        double value = 0;
+        double sub = 0;
+    };
+
+    /// A percentage that holds on one side of a share of health.
+    struct HealthBonus {
+        double boundary = 0;
+        double pct = 0;
+    };
+
+    /// The close or the far zone: the table's boundary and bonus, and whether the unit has modifiers of its own there.
+    struct Zone {
+        bool hasModifiers = false;
+        float boundary = 0;
+        double mult = 0;
     };
 
     /// What a hit reads of the unit's own stats, for one element, and of the options. None of it depends on the target
@@ -48,47 +63,35 @@ public:
         double explosionFactor = 1;
         /// The flat attack before the bonus for the player's level, and that bonus's own stat.
         double attack = 0;
-        bool hasLevelUpAtk = false;
-        double levelUpAtk = 0;
+        HeldStat levelUpAtk;
         double towerAtk = 1;
         /// The attack rate, the skill's and the element's: the first terms of the second layer.
         double ownRates = 0;
         double first2MinRate = 0;
-        bool hasPerTurret = false;
-        bool hasCardSelect = false;
-        bool hasNearFortress = false;
-        double perTurretRate = 0;
-        double cardSelectRate = 0;
-        double cardSelectRateSub = 0;
-        double nearFortressRate = 0;
+        /// Rates for each turret, for each chosen card (on top of a rate of its own) and for each enemy near the
+        /// fortress.
+        HeldStat perTurret;
+        HeldStat cardSelect;
+        HeldStat nearFortress;
         double finalMult = 1;
         CritRates crit{};
         /// A hero whose charge mode adds to the chance of a critical hit.
-        bool hasChargeCrit = false;
-        double chargeCritRate = 0;
-
-        bool hasCritProc = false;
-        int critProcCount = 0;
-        double critProcMultiplier = 0;
+        HeldStat chargeCrit;
+        /// The chance in percent of a critical proc, and its multiplier.
+        HeldStat critProc;
         float spreadWidest = 0;
-        HealthShare critMaxHp;
-        HealthShare maxHp;
+        HeldStat critMaxHp;
+        HeldStat maxHp;
+        /// Percentages against a boss and a debuffed target, and those that hold above or below a share of health:
+        /// the target's for high health, the dome's for the two low ones, with the table's boundary as a fraction.
         double bossPct = 0;
-        double highHpPct = 0;
         double debuffTargetPct = 0;
-        double lowHpPct = 0;
-        double domeLowHpPct = 0;
-        bool hasCloseZoneModifiers = false;
-        bool hasFarZoneModifiers = false;
-
-        /// The table's boundaries, as fractions, and its zones, in percent.
-        double highHpBoundary = 0;
-        double lowHpBoundary = 0;
-        double domeHpBoundary = 0;
-        float zoneCloseBoundary = 0;
-        double zoneCloseMult = 0;
-        float zoneFarBoundary = 0;
-        double zoneFarMult = 0;
+        HealthBonus highHp;
+        HealthBonus lowHp;
+        HealthBonus domeLowHp;
+        /// The table's zones, in percent.
+        Zone closeZone;
+        Zone farZone;
     };
 
     void Init(TowerReceiptPtr receipt) override;
