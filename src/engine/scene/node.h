@@ -174,12 +174,14 @@ public:
     /// node above it stale.
     uint32_t PaintCache() const { return _paintCache; }
     /// For walks that visit thousands of nodes, to ask ahead for what they read: the flags, the children, the
-    /// components and the world pass's notes; or the place in the world, and what refreshing it reads.
+    /// components and the world pass's notes; or the place in the world, whether it is stale, and what refreshing it
+    /// reads.
     void PrefetchWalked() const {
         __builtin_prefetch(&_isWorldStale);
         __builtin_prefetch(reinterpret_cast<const char*>(&_components + 1) - 1);
     }
     void PrefetchPlace() const {
+        __builtin_prefetch(&_isWorldStale);
         __builtin_prefetch(&_parent);
         __builtin_prefetch(reinterpret_cast<const char*>(&_rotation + 1) - 1);
     }
