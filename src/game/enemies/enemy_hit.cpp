@@ -48,7 +48,10 @@ bool IsRealElement(eElement element) {
 
 eElement ElementOf(const Damage& damage) {
     if (IsRealElement(damage.Acter->AttributeOverride())) return damage.Acter->AttributeOverride();
-    if (damage.Missile && IsRealElement(damage.Missile->SpecAttribute())) return damage.Missile->SpecAttribute();
+    if (damage.Missile) {
+        const eElement missile = damage.Missile->SpecAttribute();
+        if (IsRealElement(missile)) return missile;
+    }
     return IsRealElement(damage.Element()) ? damage.Element() : damage.Acter->Receipt->specTower->attribute;
 }
 
@@ -158,13 +161,19 @@ double Enemy::GetElementFactor(const Damage& damage) const {
 }
 
 double Enemy::GetZoneDmgMultiplier(const Damage& damage) const {
+    const ActorStatModule& unit = *damage.Acter->StatModule;
+    const ActorStatModule::HitStats& stats = unit.GetHitStats(damage.Element());
+    // Where neither zone adds anything the place does not matter, and is not looked up.
+    if (!stats.closeZone.hasModifiers && !stats.farZone.hasModifiers && stats.closeZone.mult == 0 &&
+        stats.farZone.mult == 0)
+        return 1;
+
     const Ref<Dome> dome = InGameManager::Inst()->Dome();
     if (!dome || !dome->ZoneRefPoint()) return 1;
     const float height = Position().y - dome->ZoneRefPoint()->Position().y;
     const float maxDistance = CameraManager::ZoneMaxDistance();
     if (height <= 0 || maxDistance <= 0) return 1;
-    const ActorStatModule& unit = *damage.Acter->StatModule;
-    return unit.GetZoneDmgMultiplier(unit.GetHitStats(damage.Element()), height / maxDistance * 100.f);
+    return unit.GetZoneDmgMultiplier(stats, height / maxDistance * 100.f);
 }
 
 Vec2 Enemy::GetRandomDamageTextPos() const {
