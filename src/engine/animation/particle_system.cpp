@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
@@ -90,6 +91,21 @@ void BindParticles(Binder& binder, ParticleSettings& settings) {
     binder.Field("additive", settings.additive);
 }
 
+/// What an element's attributes make of a particle system, read once for every element: the instances of an effect
+/// that a burst builds are all bound from the same one, and reading its settings again is most of what building one
+/// costs. Instances get copies, so that one can change its own.
+struct BoundParticles {
+    SortingLayer sortingLayer;
+    int sortingOrder = 0;
+    base::Color color;
+    bool emitting = true;
+    ParticleSettings settings;
+};
+
+struct BoundByElement {
+    std::unordered_map<const Element*, BoundParticles> bound;
+};
+
 }  // namespace
 
 QS_COMPONENT_AS(ParticleSystem, "Particles");
@@ -100,7 +116,19 @@ bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst) {
     return ParseAttribute(text.substr(0, colon), burst.time) && ParseAttribute(text.substr(colon + 1), burst.count);
 }
 
+// Bind always meets a new system, so what it makes depends on the element alone. Its attributes stay marked as read
+// from the first time.
 void ParticleSystem::Bind(Binder& binder) {
+    auto& bound = Engine::Service<BoundByElement>().bound;
+    if (const auto known = bound.find(&binder.GetElement()); known != bound.end()) {
+        const BoundParticles& made = known->second;
+        sortingLayer = made.sortingLayer;
+        sortingOrder = made.sortingOrder;
+        color = made.color;
+        emitting = made.emitting;
+        settings = made.settings;
+        return;
+    }
     sortingLayer = "Particle";
     Renderer::Bind(binder);
     binder.Field("color", color);
@@ -111,6 +139,7 @@ void ParticleSystem::Bind(Binder& binder) {
     binder.Field("duration", settings.duration);
     if (!(settings.duration > 0 && settings.life.min > 0))
         binder.GetElement().Fail("'duration' and 'life' must be above 0");
+    bound.emplace(&binder.GetElement(), BoundParticles{sortingLayer, sortingOrder, color, emitting, settings});
 }
 
 void ParticleSystem::OnEnable() {

@@ -70,7 +70,8 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
     if (_isActiveInHierarchy == ShouldBeActive()) return;
     _isActiveInHierarchy = !_isActiveInHierarchy;
     for (Node* child : _children) child->SpreadActivity(affected);
-    affected.insert(affected.end(), _components.begin(), _components.end());
+    // One at a time: a node has a few, and the general insert costs more than they do.
+    for (Component* component : _components) affected.push_back(component);
 }
 
 Ref<Node> Node::Root() {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -111,7 +112,12 @@ private:
     Ref<Node> _root;
     Ref<Node> _stockroom;
     std::deque<Stock> _stocks;
-    std::map<std::string, int, std::less<>> _stockByTemplate;
+    /// Looked up for every spawn, so by hash.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> _stockByTemplate;
     std::vector<Ref<Node>> _spawned;
     bool _keepsSpares = false;
 };

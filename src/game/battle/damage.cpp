@@ -18,16 +18,19 @@ constexpr float kLowestSpreadPercent = -20.f;
 
 using HitStats = ActorStatModule::HitStats;
 
+// A bonus of nothing adds nothing, so the target's state and the dome's are read only for a bonus that the unit has.
+
 double EnemyBonusPercent(const HitStats& stats, IDamageable& target, const Enemy& enemy) {
     double percent = enemy.IsBoss() ? stats.bossPct : 0;
     const double high = stats.highHp.boundary;
-    if (high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += stats.highHp.pct;
-    if (enemy.BuffModule().DebuffTypeCount() > 0) percent += stats.debuffTargetPct;
+    if (stats.highHp.pct != 0 && high > 0 && target.Health() / enemy.MaxHealth() >= high) percent += stats.highHp.pct;
+    if (stats.debuffTargetPct != 0 && enemy.BuffModule().DebuffTypeCount() > 0) percent += stats.debuffTargetPct;
     return percent;
 }
 
 /// Both "low health" bonuses are about the dome's health, not the target's.
 double DomeBonusPercent(const HitStats& stats) {
+    if (stats.lowHp.pct == 0 && stats.domeLowHp.pct == 0) return 0;
     const Ref<InGameManager> battle = InGameManager::Inst();
     const Ref<Dome> dome = battle ? battle->Dome() : nullptr;
     if (!dome || dome->MaxHealth() <= 0) return 0;
@@ -60,6 +63,7 @@ double RollSpread(const HitStats& stats) {
 }
 
 double MaxHealthBonus(const HitStats& stats, const Damage& damage, double dealt) {
+    if (!stats.critMaxHp.contains && !stats.maxHp.contains) return 0;
     const Ref<Enemy> enemy = damage.Target ? damage.Target->Entity() : nullptr;
     if (!enemy) return 0;
 

@@ -47,9 +47,14 @@ bool IsRealElement(eElement element) {
 }
 
 eElement ElementOf(const Damage& damage) {
-    if (IsRealElement(damage.Acter->AttributeOverride())) return damage.Acter->AttributeOverride();
-    if (damage.Missile && IsRealElement(damage.Missile->SpecAttribute())) return damage.Missile->SpecAttribute();
-    return IsRealElement(damage.Element()) ? damage.Element() : damage.Acter->Receipt->specTower->attribute;
+    const Acter& acter = *damage.Acter;
+    const eElement own = acter.AttributeOverride();
+    if (IsRealElement(own)) return own;
+    if (damage.Missile) {
+        const eElement missile = damage.Missile->SpecAttribute();
+        if (IsRealElement(missile)) return missile;
+    }
+    return IsRealElement(damage.Element()) ? damage.Element() : acter.Receipt->specTower->attribute;
 }
 
 std::optional<eStat> DefenceAgainst(eElement element) {
@@ -89,7 +94,8 @@ void Enemy::Hit(Damage& damage, Vec2 hitPoint) {
     if (damage.Acter) damage.Acter->AddDamage(this, dealt);
     if (lost > 0) {
         SetHealth(Health() - lost);
-        OnHit.Dispatch(lost);
+        // Most enemies have no one listening, and a crowd takes thousands of hits a frame.
+        if (OnHit.HasListeners()) OnHit.Dispatch(lost);
     }
     if (IsDead()) return;
     if (Health() <= 0) return Death(damage);
@@ -137,11 +143,12 @@ void Enemy::PlayHitTint() {
 }
 
 double Enemy::GetDmgReduction(Damage& damage) {
-    if (!damage.Acter) return damage.Value();
-    if (!damage.Acter->Receipt) return 1;
+    const Acter* acter = damage.Acter.Get();
+    if (!acter) return damage.Value();
+    if (!acter->Receipt) return 1;
 
     double element = GetElementFactor(damage);
-    if (element < 1 && Roll(damage.Acter->GetStatRate(eStat::IGNORE_DMGREDUCE_CHANCE))) element = 1;
+    if (element < 1 && Roll(acter->GetStatRate(eStat::IGNORE_DMGREDUCE_CHANCE))) element = 1;
     const double taken = 1 + BuffRate(eStat::HIT_ATK_RATE);
     return GetZoneDmgMultiplier(damage) * (element * (taken * damage.Value()));
 }
@@ -158,13 +165,19 @@ double Enemy::GetElementFactor(const Damage& damage) const {
 }
 
 double Enemy::GetZoneDmgMultiplier(const Damage& damage) const {
+    const ActorStatModule& unit = *damage.Acter->StatModule;
+    const ActorStatModule::HitStats& stats = unit.GetHitStats(damage.Element());
+    // Where neither zone adds anything the place does not matter, and is not looked up.
+    if (!stats.closeZone.hasModifiers && !stats.farZone.hasModifiers && stats.closeZone.mult == 0 &&
+        stats.farZone.mult == 0)
+        return 1;
+
     const Ref<Dome> dome = InGameManager::Inst()->Dome();
     if (!dome || !dome->ZoneRefPoint()) return 1;
     const float height = Position().y - dome->ZoneRefPoint()->Position().y;
     const float maxDistance = CameraManager::ZoneMaxDistance();
     if (height <= 0 || maxDistance <= 0) return 1;
-    const ActorStatModule& unit = *damage.Acter->StatModule;
-    return unit.GetZoneDmgMultiplier(unit.GetHitStats(damage.Element()), height / maxDistance * 100.f);
+    return unit.GetZoneDmgMultiplier(stats, height / maxDistance * 100.f);
 }
 
 Vec2 Enemy::GetRandomDamageTextPos() const {

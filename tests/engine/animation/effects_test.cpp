@@ -4,6 +4,7 @@
 #include "engine/animation/ribbon.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/element.h"
 #include "engine/scene/templates.h"
 
 namespace engine {
@@ -64,6 +65,28 @@ TEST_F(EffectsTest, ASpentSystemStillMovesWhatItEmitsAndPlaysAgain) {
     EXPECT_EQ(system->ParticleCount(), 4);
     engine.StepSeconds(0.5);
     EXPECT_EQ(system->ParticleCount(), 0);
+}
+
+// The settings of a template are read once and copied into every instance, so what one instance changes is its own.
+TEST_F(EffectsTest, EveryInstanceStartsFromItsTemplatesSettings) {
+    const auto first = Make<ParticleSystem>(R"(
+        <Particles name="Subject" color="#f00" emitting="false" order="3" rate="5" sizeOverLife="0:1 1:0"/>)");
+    first->settings.rate = 50;
+    first->settings.colors = {base::Color::White()};
+    first->emitting = true;
+    const auto second = Instantiate<ParticleSystem>("Subject");
+    EXPECT_EQ(second->settings.rate, 5);
+    EXPECT_TRUE(second->settings.colors.empty());
+    EXPECT_FALSE(second->emitting);
+    EXPECT_EQ(second->color, (base::Color{1, 0, 0, 1}));
+    EXPECT_EQ(second->sortingOrder, 3);
+    EXPECT_EQ(second->sortingLayer, SortingLayer("Particle"));
+    EXPECT_EQ(second->settings.sizeOverLife.Keys().size(), 2u);
+
+    // A fault is found again by every build, not only the first.
+    Templates::Get().LoadText(R"(<Particles name="Broken" life="0"/>)");
+    EXPECT_THROW(Templates::Get().Build("Broken"), TemplateError);
+    EXPECT_THROW(Templates::Get().Build("Broken"), TemplateError);
 }
 
 TEST_F(EffectsTest, ALoopEmitsUntilToldOtherwiseAndStartsCleanWhenReused) {

@@ -3,6 +3,7 @@
 #include "game/battle/units/actor_stat_module.h"
 #include "game/battle/units/character.h"
 #include "game/battle/units/dome.h"
+#include "game/battle_ui/camera_manager.h"
 #include "game/helpers/facade.h"
 #include "game/save/player_model.h"
 #include "game/support/battle_test.h"
@@ -151,6 +152,26 @@ TEST_F(DamageTest, ZoneBonusesBringTheirOwnBoundaries) {
     for (const auto& [distance, multiplier] : cases) {
         EXPECT_DOUBLE_EQ(Hero()->StatModule->GetZoneDmgMultiplier(distance), multiplier) << distance;
     }
+}
+
+// The unit's zone bonus reaches a hit on an enemy by the enemy's place; without one, the place changes nothing.
+TEST_F(DamageTest, AnEnemyTakesTheZoneBonusOfItsPlace) {
+    const Ref<Node> zoneRef = Battle()->Dome()->ZoneRefPoint();
+    ASSERT_TRUE(zoneRef);
+    const float depth = CameraManager::ZoneMaxDistance();
+    ASSERT_GT(depth, 0);
+    const Ref<Enemy> near = SpawnDummy(zoneRef->Position() + Vec2{0, depth * 0.2f});
+    const Ref<Enemy> far = SpawnDummy(zoneRef->Position() + Vec2{0, depth * 0.9f});
+    const auto taken = [](const Ref<Enemy>& target) {
+        Damage hit = HeroHit(target);
+        return target->GetDmgReduction(hit);
+    };
+    EXPECT_DOUBLE_EQ(taken(near), 50);
+    EXPECT_DOUBLE_EQ(taken(far), 50);
+
+    Equip({{ZONE_CLOSE_DMG_RATE, 30, 40}, {ZONE_FAR_DMG_RATE, 20, 70}});
+    EXPECT_DOUBLE_EQ(taken(near), 65);
+    EXPECT_DOUBLE_EQ(taken(far), 60);
 }
 
 }  // namespace
