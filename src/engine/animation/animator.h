@@ -33,8 +33,6 @@ public:
 private:
     const Clip* FindByTrigger(std::string_view trigger) const;
     void Enter(const Clip& state, float normalizedTime, float mixTime);
-
-    const Clip* _triggered = nullptr;
 };
 
 }  // namespace engine

@@ -21,10 +21,18 @@ public:
 
 private:
     void Advance() {
-        // The players, and what they move, lie all over memory: each is asked for a little ahead of its turn.
-        constexpr std::size_t kAhead = 2;
+        // The players, and what they move, lie all over memory, so each is asked for in stages ahead of its turn: its
+        // first line, then the rest of what Advance reads, then what Pose reads elsewhere, each once the stage before
+        // has had time to come.
+        constexpr std::size_t kAhead = 4;
         for (std::size_t i = 0, count = _players.size(); i < count; ++i) {
             if (i + kAhead < count) _players[i + kAhead].Prefetch();
+            if (i + kAhead / 2 < count) {
+                if (const ClipPlayer* ahead = _players[i + kAhead / 2].Get()) ahead->PrefetchAdvance();
+            }
+            if (i + 1 < count) {
+                if (const ClipPlayer* next = _players[i + 1].Get()) next->PrefetchPose();
+            }
             ClipPlayer* player = _players[i].Get();
             if (!player || !player->IsActiveAndEnabled()) continue;
             Guarded([player] { player->Advance(Time::DeltaTime(player->unscaled ? Clock::Unscaled : Clock::Scaled)); });
@@ -43,6 +51,20 @@ float ClipPlayer::Playback::ClipTime() const {
     if (!clip || !loops) return std::min(time, Length());
     // The first pass needs no division, and gives what it would give.
     return time >= 0 && time < clip->length ? time : std::fmod(time, clip->length);
+}
+
+void ClipPlayer::PrefetchAdvance() const {
+    constexpr std::ptrdiff_t kLine = 64;
+    // From the component's flags, just before the player's own fields, to the end of the second track's state.
+    const char* first = reinterpret_cast<const char*>(&speed) - sizeof(float);
+    const char* last = reinterpret_cast<const char*>(&_tracks.back().isBlank);
+    for (const char* line = first; line < last; line += kLine) __builtin_prefetch(line);
+    __builtin_prefetch(last);
+}
+
+void ClipPlayer::PrefetchPose() const {
+    __builtin_prefetch(_properties.data());
+    __builtin_prefetch(_tracks.front().shown.data());
 }
 
 void ClipPlayer::Bind(Binder& binder) {

@@ -102,10 +102,21 @@ private:
     void Sample(Track& track) const;
     void Raise(const Clip::Cue& cue);
 
+    /// Starts to fetch what Advance reads of the player itself, and then, once that has come, what Pose reads
+    /// elsewhere: for the loop over all players, which asks a few ahead.
+    void PrefetchAdvance() const;
+    void PrefetchPose() const;
+
     // Thousands advance in a crowded frame, so what that reads sits together behind the component's own fields, and
     // what only events, starts and rebinds need comes last.
     bool _isListed = false;
     const ClipSet* _clips = &kNoClips;
+
+protected:
+    /// An animator's trigger, which it takes at its next Advance. Kept here, among what every Advance reads.
+    const Clip* _triggered = nullptr;
+
+private:
     std::vector<AnimatedProperty> _properties;
     std::array<Track, kTrackCount> _tracks;
     const Clip* _defaultClip = nullptr;

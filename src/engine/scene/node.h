@@ -30,7 +30,7 @@ struct ComponentKind {
 
 /// A named object in a scene's tree: a place in the world, an active flag, children, and the components that give it
 /// behaviour. Include component.h to add or look up components.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
 public:
     /// Without a parent it becomes a root of the active scene.
     static Ref<Node> Create(std::string name, Ref<Node> parent = {}, bool isActive = true);
@@ -177,11 +177,11 @@ public:
     /// components and the world pass's notes; or the place in the world, and what refreshing it reads.
     void PrefetchWalked() const {
         __builtin_prefetch(&_isWorldStale);
-        __builtin_prefetch(reinterpret_cast<const char*>(&_components + 1) - 1);
+        __builtin_prefetch(&_components);
     }
     void PrefetchPlace() const {
-        __builtin_prefetch(&_parent);
-        __builtin_prefetch(reinterpret_cast<const char*>(&_rotation + 1) - 1);
+        __builtin_prefetch(&_isWorldStale);
+        __builtin_prefetch(&_world);
     }
     void SetPaintCache(uint32_t place) const { _paintCache = place; }
     bool IsPaintFresh() const { return _isPaintFresh; }
@@ -242,8 +242,12 @@ private:
     void MarkMoved();
     void RefreshWorld() const;
 
-    // What the walks down the tree read comes first, together, since they visit thousands of nodes a frame: a move's
-    // walk and the world pass, then what refreshing the world reads. PrefetchWalked and PrefetchPlace name the ends.
+    static constexpr std::size_t kLineSize = 64;
+
+    // Nodes begin on a line of memory of their own, and the walks that visit thousands of them a frame read two lines
+    // of each: the first holds the flags, the world pass's notes and the children, which a move's walk and the world
+    // pass read; the second holds the place in the world and all that refreshing it reads. What only painting nodes,
+    // watched moves and pools read comes after. PrefetchWalked and PrefetchPlace name the lines.
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
@@ -259,15 +263,16 @@ private:
     bool _hasMoveWatchers = false;
     mutable uint32_t _paintCache = 0;
     std::vector<Node*> _children;
-    std::vector<Component*> _components;
-    std::vector<Component*> _moveWatchers;
 
-    Node* _parent = nullptr;
-    mutable base::Affine _world;
+    alignas(kLineSize) mutable base::Affine _world;
     base::Vec2 _position;
     base::Vec2 _scale{1.f, 1.f};
     base::Vec2 _localRight = base::kRight;
+    Node* _parent = nullptr;
     float _rotation = 0.f;
+
+    alignas(kLineSize) std::vector<Component*> _components;
+    std::vector<Component*> _moveWatchers;
 
     Pool* _pool = nullptr;
     int _poolStock = -1;

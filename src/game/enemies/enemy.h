@@ -76,6 +76,8 @@ public:
     virtual void OnSpawnPositioned() {}
     void PlaySpawnEffect();
     virtual void UpdateEnemy();
+    /// Starts to fetch what UpdateEnemy reads of the enemy and its node, for the walk over all of them in a frame.
+    void PrefetchStep() const;
     /// Ends the life without a death.
     virtual void Clear();
 
@@ -387,24 +389,37 @@ private:
     std::unique_ptr<EnemyModuleBuff> _buffModule;
     std::unique_ptr<EnemyShieldDungeonBuff> _shieldDungeonBuff;
     std::unique_ptr<Statuses> _statuses;
-    Ref<engine::SortingGroup> _sortingGroup;
-
+    // What a frame of walking and attacking reads, together behind the modules that it calls, so that a crowd of
+    // enemies costs a few lines of memory each.
     const TEnemy* _spec = nullptr;
-    std::shared_ptr<EnemySpawnReceipt> _receipt;
-    int64_t _lifeToken = 0;
     eEnemyState _state = eEnemyState::PALY;
-    bool _isSpawnedExtra = false;
     bool _pendingTooltipCheck = false;
     bool _hasEnteredScreen = false;
+    bool _isTeleporting = false;
+    bool _isMovementPaused = false;
+    bool _isPulling = false;
+    bool _wasInAttackRange = false;
+    bool _attackCooldownInitialized = false;
+    bool _pendingDomeAttack = false;
+    float _attackAnimTimer = 0;
+    float _pullHoldTimer = 0;
+    float _cachedColliderRadius = 0;
+    float _cachedColliderBottomOffset = 0;
+    Vec2 _cachedColliderLocalOffset;
+    /// The angle that it leans to while it stands at the dome, and until it is upright again.
+    std::optional<float> _domeRotationAngle;
+    double _attackCooldown = 0;
+    std::optional<Reaction> _reaction;
+    Ref<engine::SortingGroup> _sortingGroup;
+
+    std::shared_ptr<EnemySpawnReceipt> _receipt;
+    int64_t _lifeToken = 0;
+    bool _isSpawnedExtra = false;
     int _spawnIndex = 0;
     bool _sortingOverridden = false;
     /// Set while it waits, shrunk to nothing, for its spawn effect.
     std::optional<Vec2> _cachedSpawnScale;
     engine::RoutineHandle _spawnPopUp;
-
-    float _cachedColliderRadius = 0;
-    float _cachedColliderBottomOffset = 0;
-    Vec2 _cachedColliderLocalOffset;
 
     double _health = 0;
     double _maxHealth = 0;
@@ -418,24 +433,12 @@ private:
     double _disruptPerStackRate = 0;
     engine::RoutineHandle _disruptTick;
 
-    bool _isMovementPaused = false;
-    /// The angle that it leans to while it stands at the dome, and until it is upright again.
-    std::optional<float> _domeRotationAngle;
     std::optional<Vec2> _facingPrevPos;
 
-    std::optional<Reaction> _reaction;
     eForcedMove _dynamicForcedMoveImmunity = eForcedMove::None;
-    bool _isTeleporting = false;
-    bool _isPulling = false;
-    float _pullHoldTimer = 0;
     engine::RoutineHandle _pullDash;
 
     double _stageAtkMultiplier = 1;
-    double _attackCooldown = 0;
-    float _attackAnimTimer = 0;
-    bool _wasInAttackRange = false;
-    bool _attackCooldownInitialized = false;
-    bool _pendingDomeAttack = false;
 };
 
 /// What a hit on the collider reaches: as the collider's node's IDamageable, read from the collider where the enemy has

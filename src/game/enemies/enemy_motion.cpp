@@ -61,6 +61,15 @@ bool Enemy::IsDomeWithinAttackRange() const {
     return position.y + ColliderBottomOffset() - Battlefield::RimY(position.x) <= _spec->attack_range;
 }
 
+void Enemy::PrefetchStep() const {
+    constexpr std::ptrdiff_t kLine = 64;
+    const char* first = reinterpret_cast<const char*>(&_view);
+    const char* last = reinterpret_cast<const char*>(&_reaction + 1) - 1;
+    for (const char* line = first; line < last; line += kLine) __builtin_prefetch(line);
+    __builtin_prefetch(last);
+    GetNode()->PrefetchPlace();
+}
+
 void Enemy::Step() {
     // A knockback has the say until it has died down.
     if (_reaction) return;

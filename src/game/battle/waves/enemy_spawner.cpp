@@ -70,8 +70,15 @@ void EnemySpawner::Bind(engine::Binder& binder) {
 /// Newest first, by index: an enemy's step may kill others, or itself, and so shorten the list.
 void EnemySpawner::Update() {
     const EnemyList& enemies = EnemySpawnManager::Inst()->ListAllUnit;
+    // Hundreds step in a crowded frame, each somewhere else in memory: an enemy is asked for well ahead of its turn,
+    // and what its step reads a little ahead, once the enemy itself has come.
+    constexpr size_t kAhead = 4;
     for (size_t i = enemies.size(); i-- > 0;) {
         if (i >= enemies.size()) continue;
+        if (i >= 2 * kAhead) enemies[i - 2 * kAhead].Prefetch();
+        if (i >= kAhead) {
+            if (const Enemy* ahead = enemies[i - kAhead].Get()) ahead->PrefetchStep();
+        }
         const Ref<Enemy> enemy = enemies[i];
         if (enemy && !enemy->IsDead() && enemy->IsActiveInHierarchy()) enemy->UpdateEnemy();
     }
