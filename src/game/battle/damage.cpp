@@ -95,6 +95,7 @@ double Damage::Value() {
 void Damage::ResetCache() {
     _cachedValue.reset();
     IsCritical = false;
+    _zoneMayCount = true;
 }
 
 void Damage::ScaleDamageRate(double multiplier) {
@@ -120,6 +121,8 @@ double Damage::DebugGetAdditionalDmgPct() const {
 double Damage::Compute() {
     const ActorStatModule& unit = *Acter->StatModule;
     const HitStats& stats = unit.GetHitStats(_element);
+    _zoneMayCount = stats.closeZone.hasModifiers || stats.farZone.hasModifiers || stats.closeZone.mult != 0 ||
+                    stats.farZone.mult != 0;
     const double additional = (Target ? AdditionalDmgPct(stats, *Target) : 0) + BonusDmgRate;
     const double base = unit.Receipt ? unit.GetFinalDmg(stats, _attackType, additional) : 0;
     const double critical = unit.GetCritMultiplier(stats, IsCritical);

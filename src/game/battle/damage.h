@@ -42,6 +42,9 @@ public:
     eAttackType DebugAttackType() const { return _attackType; }
     /// What the state of the target and of the dome adds, as a fraction.
     double DebugGetAdditionalDmgPct() const;
+    /// False where the value was last read from stats that give neither zone anything to add, so that the target's
+    /// distance from the dome changes nothing. True before the value is read.
+    bool ZoneMayCount() const { return _zoneMayCount; }
 
     Ref<game::Acter> Acter;
     Ref<MissileBase> Missile;
@@ -65,6 +68,7 @@ private:
     double _damageRate;
     eAttackType _attackType;
     eElement _element;
+    bool _zoneMayCount = true;
 };
 
 /// The result of one hit.

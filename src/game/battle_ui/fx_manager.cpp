@@ -1,5 +1,7 @@
 #include "game/battle_ui/fx_manager.h"
 
+#include <algorithm>
+
 #include "engine/animation/particle_system.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
@@ -99,9 +101,12 @@ void FxManager::Despawn(Ref<Node> fx, float delay) {
 }
 
 void FxManager::Flush(eFXLayerLevel layerLevel) {
-    for (const auto& [fx, entry] : std::map(GetLedger().tracked)) {
-        if (entry.layerLevel <= layerLevel) Despawn(fx);
+    std::vector<Ref<Node>> flushed;
+    for (const auto& [fx, entry] : GetLedger().tracked) {
+        if (entry.layerLevel <= layerLevel) flushed.push_back(fx);
     }
+    std::ranges::sort(flushed);
+    for (const Ref<Node>& fx : flushed) Despawn(fx);
 }
 
 float FxManager::GetAutoDuration(eFx type, float safetyBuffer) {

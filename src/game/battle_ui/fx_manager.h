@@ -2,7 +2,7 @@
 // that the end of a battle can sweep the field. An effect's template is named as its member of eFx.
 #pragma once
 
-#include <map>
+#include <unordered_map>
 
 #include "base/enum.h"
 #include "engine/animation/tween.h"
@@ -66,8 +66,9 @@ private:
     };
 
     struct Ledger {
-        std::map<Ref<Node>, FXRun> tracked;
-        std::map<eFx, float> coreDurations;
+        /// Looked up for every effect that comes and goes, so by hash; Flush takes them in the order they were made.
+        std::unordered_map<Ref<Node>, FXRun> tracked;
+        std::unordered_map<eFx, float> coreDurations;
         /// Pools live as long as the engine: the effects' one is looked up by name once, not for every effect.
         engine::Pool* pool = nullptr;
     };

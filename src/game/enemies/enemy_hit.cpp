@@ -150,7 +150,9 @@ double Enemy::GetDmgReduction(Damage& damage) {
     double element = GetElementFactor(damage);
     if (element < 1 && Roll(acter->GetStatRate(eStat::IGNORE_DMGREDUCE_CHANCE))) element = 1;
     const double taken = 1 + BuffRate(eStat::HIT_ATK_RATE);
-    return GetZoneDmgMultiplier(damage) * (element * (taken * damage.Value()));
+    // The value first: it tells whether the zone can count at all.
+    const double value = damage.Value();
+    return GetZoneDmgMultiplier(damage) * (element * (taken * value));
 }
 
 double Enemy::GetElementFactor(const Damage& damage) const {
@@ -165,12 +167,10 @@ double Enemy::GetElementFactor(const Damage& damage) const {
 }
 
 double Enemy::GetZoneDmgMultiplier(const Damage& damage) const {
+    // Where neither zone adds anything the place does not matter, and is not looked up.
+    if (!damage.ZoneMayCount()) return 1;
     const ActorStatModule& unit = *damage.Acter->StatModule;
     const ActorStatModule::HitStats& stats = unit.GetHitStats(damage.Element());
-    // Where neither zone adds anything the place does not matter, and is not looked up.
-    if (!stats.closeZone.hasModifiers && !stats.farZone.hasModifiers && stats.closeZone.mult == 0 &&
-        stats.farZone.mult == 0)
-        return 1;
 
     const Ref<Dome> dome = InGameManager::Inst()->Dome();
     if (!dome || !dome->ZoneRefPoint()) return 1;

@@ -121,6 +121,15 @@ TEST_F(Effects, AFlushGoesByLevelAndCatchesDelayedDespawns) {
     EXPECT_TRUE(shallow->IsSpawned()) << "the timer of its last use ended it";
 }
 
+// What a flush gives back is handed out again in the order it was made, however the ledger keeps it.
+TEST_F(Effects, AFlushReturnsEffectsInTheOrderTheyWereMade) {
+    std::vector<Ref<Node>> made;
+    for (int i = 0; i < 4; ++i) made.push_back(FxManager::Spawn(eFx::Hero_Hit, {}, FxManager::kKeep));
+    FxManager::Flush(FxManager::DEEP);
+    _engine.Step();
+    for (const Ref<Node>& fx : made) EXPECT_EQ(FxManager::Spawn(eFx::Hero_Hit, {}, FxManager::kKeep), fx);
+}
+
 TEST_F(Effects, AFollowerGoesWithItsTarget) {
     const Ref<Node> target = Node::Create("Target");
     const Ref<Node> mark = FxManager::SpawnAuto(eFx::Beam, {});
