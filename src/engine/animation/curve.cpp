@@ -86,14 +86,6 @@ std::optional<Curve> Curve::Parse(std::string_view text) {
     return Curve(std::move(keys));
 }
 
-float Curve::Between(float time) const {
-    const auto next = FirstAfter(_keys, time);
-    if (next == _keys.begin()) return next->value;
-    const Key& last = *(next - 1);
-    if (next == _keys.end()) return last.value;
-    return Along(last, *next, time);
-}
-
 std::optional<Gradient> Gradient::Parse(std::string_view text) {
     const auto texts = SplitKeys(text);
     if (!texts) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,17 +41,29 @@ public:
     /// straight lines.
     static std::optional<Curve> Parse(std::string_view text);
 
-    float Evaluate(float time) const {
+    float Evaluate(float time) const { return Evaluate(_keys, time); }
+    /// The value at `time` of a curve of these keys. Those who evaluate one curve many times in a row keep its keys at
+    /// hand and call this, which is inline, so that no call and no fetch of the keys comes between the values.
+    [[gnu::always_inline]] static float Evaluate(std::span<const Key> keys, float time) {
         // Most curves are a constant or one span, such as a fade over a particle's life: particles ask one for every
         // particle they draw.
-        if (_keys.size() <= 1) return _keys.empty() ? 0 : _keys.front().value;
-        if (_keys.size() == 2) return Across(_keys[0], _keys[1], time);
-        return Between(time);
+        if (keys.size() <= 1) return keys.empty() ? 0 : keys.front().value;
+        if (keys.size() == 2) return Across(keys[0], keys[1], time);
+        return Between(keys, time);
     }
     const std::vector<Key>& Keys() const { return _keys; }
 
 private:
-    float Between(float time) const;
+    /// A curve of three keys or more: the span of the first key after `time`, searched from the front, as curves have
+    /// few keys.
+    [[gnu::always_inline]] static float Between(std::span<const Key> keys, float time) {
+        const Key* next = keys.data();
+        const Key* const end = next + keys.size();
+        while (next != end && !(next->time > time)) ++next;
+        if (next == keys.data()) return next->value;
+        if (next == end) return end[-1].value;
+        return Along(next[-1], *next, time);
+    }
     /// The value at `time` of a curve of these two keys alone.
     static float Across(const Key& first, const Key& second, float time) {
         if (first.time > time) return first.value;

@@ -1,6 +1,8 @@
 #include "engine/animation/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <unordered_map>
 
 #include "engine/engine.h"
@@ -26,8 +28,15 @@ base::Affine Placement(Vec2 position, Vec2 axis, Vec2 scale) {
     return {axis * scale.x, base::Perpendicular(axis) * scale.y, position};
 }
 
+/// `base::DirectionOf` with one call for the sine and the cosine, which are the same as those of their own calls.
+Vec2 DirectionOf(float degrees) {
+    Vec2 direction;
+    sincosf(degrees * base::kDegToRad, &direction.y, &direction.x);
+    return direction;
+}
+
 Vec2 AxisOf(float degrees) {
-    return degrees == 0.f ? base::kRight : base::DirectionOf(degrees);
+    return degrees == 0.f ? base::kRight : DirectionOf(degrees);
 }
 
 /// A curve that is 1 everywhere, such as the default size over life, which leaves whatever it multiplies as it was.
@@ -274,8 +283,7 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
     for (int i = 0; i < count; ++i) {
         // Each particle of a burst gets its own slice of the spread, so that a few of them never bunch up.
         const float slice = firstSlice + (static_cast<float>(i) + Pick(random, {0, 1})) / static_cast<float>(count);
-        const Vec2 direction =
-            base::DirectionOf(settings.direction + settings.spread * (base::Repeat(slice, 1) - 0.5f));
+        const Vec2 direction = DirectionOf(settings.direction + settings.spread * (base::Repeat(slice, 1) - 0.5f));
         const Vec2 inBox{Pick(random, {-0.5f, 0.5f}), Pick(random, {-0.5f, 0.5f})};
         Particle& particle = _particles.emplace_back();
         particle.position = space.Point(direction * Pick(random, settings.radius) + settings.box * inBox);
@@ -318,11 +326,12 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     // The view is composed into the particles' space once, so that each corner is mapped once.
     const base::Affine toPixels = settings.world ? list.View() : list.View() * GetNode()->World();
     const base::Color tinted = tint * color;
-    const Curve* const growth = IsOne(settings.sizeOverLife) ? nullptr : &settings.sizeOverLife;
     // Multiplying by the white of no gradient changes nothing, so it is skipped.
     const Gradient* const colorOverLife = settings.colorOverLife.IsWhite() ? nullptr : &settings.colorOverLife;
     // Read once, as the list's writes could be anywhere for all the compiler knows.
-    const Curve& alphaOverLife = settings.alphaOverLife;
+    const std::span<const Curve::Key> alphaOverLife = settings.alphaOverLife.Keys();
+    const std::span<const Curve::Key> growth = settings.sizeOverLife.Keys();
+    const bool grows = !IsOne(settings.sizeOverLife);
     const std::optional<float> stretch = settings.stretch;
     const bool additive = settings.additive;
     const bool hasCore = settings.core > 0;
@@ -334,9 +343,9 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
         const float fraction = particle.age / particle.life;
         base::Color shade = tinted * particle.color;
         if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
-        shade.a *= alphaOverLife.Evaluate(fraction);
+        shade.a *= Curve::Evaluate(alphaOverLife, fraction);
         const base::Affine placement =
-            toPixels * PlacementOf(particle, stretch, growth ? growth->Evaluate(fraction) : 1.f);
+            toPixels * PlacementOf(particle, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
         list.AddRectInPixels(sprite.GetTexture(), placement, whole, sprite.Uv(), Tint(shade, additive));
         if (!hasCore) continue;
         list.AddRectInPixels(sprite.GetTexture(), placement, core, sprite.Uv(),
