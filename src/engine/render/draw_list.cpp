@@ -182,9 +182,7 @@ DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect
         _lastHasClip = true;
         return StorageOfLast(bounds, isLight);
     }
-    OpenBatch& open = _open[*joined];
-    open.all.Cover(bounds);
-    if (!isLight) open.solid.Cover(bounds);
+    _open[*joined].Cover(bounds, isLight);
     _isSealed = false;
     _current = &_storage[*joined];
     return *_current;
@@ -285,7 +283,7 @@ std::optional<int> DrawList::BatchToJoin(const Texture* texture, const std::opti
     for (int batch = static_cast<int>(_open.size()) - 1, steps = 0; batch >= 0 && steps < kLookBack; --batch, ++steps) {
         const OpenBatch& open = _open[batch];
         if (open.texture == texture && open.clip == clip) return batch;
-        if ((isLight ? open.solid : open.all).Overlaps(reach)) return std::nullopt;
+        if ((isLight ? open.solid : open.All()).Overlaps(reach)) return std::nullopt;
     }
     return std::nullopt;
 }

@@ -131,7 +131,7 @@ private:
         /// Takes `rect` in as an area of its own, or into the area that grows the least. Most pieces of a crowd fall
         /// inside an area that they have already grown, often the one that the piece before them fell in, which is
         /// tried here before any call.
-        void Cover(const base::Rect& rect) {
+        [[gnu::always_inline]] void Cover(const base::Rect& rect) {
             if (count == 0 || !Holds(last, rect)) CoverElsewhere(rect);
         }
 
@@ -149,9 +149,26 @@ private:
     struct OpenBatch {
         const Texture* texture;
         std::optional<PixelRect> clip;
-        /// Everything added to the call, and what of it is not light.
-        Areas all;
+        /// What of the call is not light, and everything added to it. Until the first light comes, both have taken in
+        /// the same rectangles, so only the first is kept: most calls hold no light, and each piece is then covered
+        /// once, not twice.
         Areas solid;
+        Areas all;
+        bool hasLight = false;
+
+        const Areas& All() const { return hasLight ? all : solid; }
+        [[gnu::always_inline]] void Cover(const base::Rect& bounds, bool isLight) {
+            if (!isLight) {
+                solid.Cover(bounds);
+                if (hasLight) all.Cover(bounds);
+                return;
+            }
+            if (!hasLight) {
+                all = solid;
+                hasLight = true;
+            }
+            all.Cover(bounds);
+        }
     };
 
     /// A growing array that hands out room for more values at the cost of a comparison: unlike a vector's, its room
@@ -275,9 +292,7 @@ inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
 }
 
 [[gnu::always_inline]] inline DrawList::Storage& DrawList::StorageOfLast(const base::Rect& bounds, bool isLight) {
-    OpenBatch& open = _open.back();
-    open.all.Cover(bounds);
-    if (!isLight) open.solid.Cover(bounds);
+    _open.back().Cover(bounds, isLight);
     _isSealed = false;
     _current = &_storage[_open.size() - 1];
     return *_current;

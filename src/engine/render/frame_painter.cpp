@@ -222,6 +222,23 @@ private:
         if (slot.owner == &node && slot.isKept && !slot.entries.empty()) __builtin_prefetch(slot.entries.data());
     }
 
+    /// What a group's turn reads, in the order it reads it: its node's slot, the slot's kept list of what the group
+    /// paints, and the components in that list. Each is asked for an item or two before the next stage needs it.
+    const Slot* KeptGroupSlot(const Node& node) const {
+        const uint32_t number = node.PaintCache();
+        if (!IsSlot(number)) return nullptr;
+        const Slot& slot = _slots[number - 1];
+        return slot.owner == &node && slot.isGroupKept && !slot.groupEntries.empty() ? &slot : nullptr;
+    }
+    void PrefetchGroupList(const Node& node) const {
+        if (const Slot* slot = KeptGroupSlot(node)) __builtin_prefetch(slot->groupEntries.data());
+    }
+    void PrefetchGroupComponents(const Node& node) const {
+        if (const Slot* slot = KeptGroupSlot(node)) {
+            for (const Entry& entry : std::span<const Entry>(slot->groupEntries)) PrefetchComponent(entry.component);
+        }
+    }
+
     Slot* SlotOf(const Node& node) {
         const uint32_t number = node.PaintCache();
         if (!IsSlot(number)) return nullptr;
@@ -421,11 +438,21 @@ private:
     /// Paints and removes the items from `first` on. A group's own items go on top of the stack while it is painted.
     void PaintFrom(std::size_t first, DrawList& list) {
         const std::size_t end = _items.size();
+        // A renderer reads itself, then the place of its node. A group's few items, such as a unit's parts, are too
+        // few to ask ahead within the loop, so they are all asked for at once, before they are sorted.
+        if (end - first <= 2 * kLookAhead) {
+            for (std::size_t i = first; i < end; ++i) {
+                PrefetchRenderer(_items[i].component);
+                PrefetchPlace(_items[i].component->GetNode());
+            }
+        }
         Sort(std::span<Item>(_items).subspan(first));
-        // A renderer reads itself, then the place of its node.
         for (std::size_t i = first; i < end; ++i) {
             if (i + 2 * kLookAhead < end) PrefetchRenderer(_items[i + 2 * kLookAhead].component);
             if (i + kLookAhead < end) PrefetchPlace(_items[i + kLookAhead].component->GetNode());
+            if (i + 3 < end && _items[i + 3].IsGroup()) PrefetchSlot(*_items[i + 3].component->GetNode());
+            if (i + 2 < end && _items[i + 2].IsGroup()) PrefetchGroupList(*_items[i + 2].component->GetNode());
+            if (i + 1 < end && _items[i + 1].IsGroup()) PrefetchGroupComponents(*_items[i + 1].component->GetNode());
             const Sorted& component = *_items[i].component;
             if (_items[i].IsGroup()) {
                 const std::size_t firstEntry = _entries.size();

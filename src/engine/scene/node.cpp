@@ -228,11 +228,15 @@ void Node::SetUp(Vec2 direction) {
     if (direction != Vec2{}) SetRotation(base::HeadingOf(direction));
 }
 
-// Below a stale node everything is stale and has been told, so the walk can stop there.
+// Below a stale node everything is stale and has been told, so the walk can stop there. The walk's cost is the first
+// load of each child, so all of a node's children are asked for before the first is visited.
 void Node::MarkMoved() {
     if (std::exchange(_isWorldStale, true)) return;
     if (_hasMoveWatchers) {
         for (Component* watcher : _moveWatchers) watcher->OnMoved();
+    }
+    if (_children.size() > 1) {
+        for (const Node* child : _children) __builtin_prefetch(&child->_isWorldStale);
     }
     for (Node* child : _children) child->MarkMoved();
 }

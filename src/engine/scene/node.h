@@ -174,7 +174,8 @@ public:
     /// node above it stale.
     uint32_t PaintCache() const { return _paintCache; }
     /// For walks that visit thousands of nodes, to ask ahead for what they read: the flags, the children, the
-    /// components and the world pass's notes; or the place in the world, and what refreshing it reads.
+    /// components and the world pass's notes; or the place in the world, whether it is stale, and what refreshing it
+    /// reads.
     void PrefetchWalked() const {
         __builtin_prefetch(&_isWorldStale);
         __builtin_prefetch(&_components);
