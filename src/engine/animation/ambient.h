@@ -29,10 +29,12 @@ private:
         NoiseLine noise;
     };
 
+    // Thousands move in a crowded frame, so what Update reads of the component itself ends within 128 bytes of its
+    // start, right behind the component's flags: the flag first, in the room that the component's last bytes leave.
+    bool _isUnscaled = false;
     std::vector<Motion> _motions;
     std::optional<float> _phase;
     double _time = 0;
-    bool _isUnscaled = false;
 };
 
 }  // namespace engine

@@ -56,11 +56,11 @@ double Growth(double stagePercent, double wavePercent) {
 Enemy::Enemy()
     : _view(std::make_unique<EnemyModuleView>()),
       _tint(std::make_unique<EnemyTint>()),
-      _stealthModule(std::make_unique<EnemyStealthModule>(*_tint)),
       _moveController(std::make_unique<EnemyMoveController>()),
       _buffModule(std::make_unique<EnemyModuleBuff>(*this)),
       _shieldDungeonBuff(std::make_unique<EnemyShieldDungeonBuff>(*this)),
-      _statuses(std::make_unique<Statuses>()) {}
+      _statuses(std::make_unique<Statuses>()),
+      _stealthModule(*_tint) {}
 
 Enemy::Enemy(eFx deathFx) : Enemy() {
     _deathFx = deathFx;
@@ -171,7 +171,7 @@ void Enemy::SetData(const TEnemy& spec) {
     _pendingTooltipCheck = true;
     _isSpawnedExtra = false;
     InitMoveController();
-    _stealthModule->ResetStealth();
+    _stealthModule.ResetStealth();
     if (spec.role == eUnitRole::E_NORMAL) RandomizeSize();
 }
 

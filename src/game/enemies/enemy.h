@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/enemies/damageable.h"
+#include "game/enemies/enemy_stealth_module.h"
 
 namespace engine {
 class Collider;
@@ -22,7 +23,6 @@ class EnemyModuleBuff;
 class EnemyModuleView;
 class EnemyMoveController;
 class EnemyShieldDungeonBuff;
-class EnemyStealthModule;
 class EnemyTint;
 class SplitFragmentGroup;
 class Stat;
@@ -180,7 +180,7 @@ public:
     void RemoveBuffStat(eStat statType, eBuff type);
     double BuffRate(eStat statType) const;
 
-    bool IsStealth() const;
+    bool IsStealth() const { return _stealthModule.IsStealthed(); }
     /// Grants are counted, so call it in pairs.
     void ApplyStealthBuff(bool on);
 
@@ -255,7 +255,7 @@ protected:
     virtual void ShowHealthBar(bool /*isShown*/) {}
 
     EnemyModuleView& View() const { return *_view; }
-    EnemyStealthModule& Stealth() const { return *_stealthModule; }
+    EnemyStealthModule& Stealth() { return _stealthModule; }
     EnemyMoveController& MoveController() const { return *_moveController; }
     bool UseSkeletalModel() const { return static_cast<bool>(_unitAnimModule); }
     void SetColliderEnabled(bool isEnabled);
@@ -384,14 +384,14 @@ private:
 
     std::unique_ptr<EnemyModuleView> _view;
     std::unique_ptr<EnemyTint> _tint;
-    std::unique_ptr<EnemyStealthModule> _stealthModule;
     std::unique_ptr<EnemyMoveController> _moveController;
     std::unique_ptr<EnemyModuleBuff> _buffModule;
     std::unique_ptr<EnemyShieldDungeonBuff> _shieldDungeonBuff;
     std::unique_ptr<Statuses> _statuses;
-    // What a frame of walking and attacking reads, together behind the modules that it calls, so that a crowd of
-    // enemies costs a few lines of memory each.
+    // What a frame of walking and attacking reads, and what effects that follow the enemy and towers that aim at it
+    // read in every frame, together behind the modules that they call, so that a crowd costs a few lines each.
     const TEnemy* _spec = nullptr;
+    int64_t _lifeToken = 0;
     eEnemyState _state = eEnemyState::PALY;
     bool _pendingTooltipCheck = false;
     bool _hasEnteredScreen = false;
@@ -410,10 +410,11 @@ private:
     std::optional<float> _domeRotationAngle;
     double _attackCooldown = 0;
     std::optional<Reaction> _reaction;
+    /// Asked by every tower that looks for a target, and by the effects that follow the enemy.
+    EnemyStealthModule _stealthModule;
     Ref<engine::SortingGroup> _sortingGroup;
 
     std::shared_ptr<EnemySpawnReceipt> _receipt;
-    int64_t _lifeToken = 0;
     bool _isSpawnedExtra = false;
     int _spawnIndex = 0;
     bool _sortingOverridden = false;

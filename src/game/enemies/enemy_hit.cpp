@@ -75,7 +75,7 @@ void Enemy::Hit(Damage& damage, Vec2 hitPoint) {
     if (IsDead()) return;
     if (IsStealth()) {
         if (!damage.CanHitStealth) return;
-        if (damage.CanRevealStealth) _stealthModule->Reveal();
+        if (damage.CanRevealStealth) _stealthModule.Reveal();
     }
     damage.ResetCache();
     damage.Target = Ref<Enemy>(this);

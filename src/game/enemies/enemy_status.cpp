@@ -74,15 +74,11 @@ int Enemy::DeBuffStackCount() const {
     return _buffModule->DebuffCount();
 }
 
-bool Enemy::IsStealth() const {
-    return _stealthModule->IsStealthed();
-}
-
 void Enemy::ApplyStealthBuff(bool on) {
     if (on) {
-        _stealthModule->AddBuffStealth();
+        _stealthModule.AddBuffStealth();
     } else {
-        _stealthModule->RemoveBuffStealth();
+        _stealthModule.RemoveBuffStealth();
     }
 }
 
