@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -59,16 +60,24 @@ CanvasRoles RolesOf(const Component& component) {
 
 void Collect(const Node& node, CanvasState state, std::vector<Entry>& entries) {
     if (!node.IsActiveInHierarchy()) return;
+    // The roles of the node's first few components, asked once for the three loops below.
+    const std::span<Component* const> components = node.ComponentPointers();
+    std::array<CanvasRoles, 8> knownRoles;
+    const std::size_t known = std::min(components.size(), knownRoles.size());
+    for (std::size_t i = 0; i < known; ++i) knownRoles[i] = RolesOf(*components[i]);
+    const auto rolesAt = [&](std::size_t i) { return i < known ? knownRoles[i] : RolesOf(*components[i]); };
+
     // Below a plain node a new tree of rectangles begins, which no parent has laid out.
-    for (Component* component : node.ComponentPointers()) {
-        if (!RolesOf(*component).isRect) continue;
-        if (auto* rect = static_cast<RectTransform*>(component); rect->IsDirty()) rect->Refresh();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!rolesAt(i).isRect) continue;
+        if (auto* rect = static_cast<RectTransform*>(components[i]); rect->IsDirty()) rect->Refresh();
         break;
     }
 
     const size_t firstOfNode = entries.size();
-    for (Component* component : node.ComponentPointers()) {
-        const CanvasRoles roles = RolesOf(*component);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i];
+        const CanvasRoles roles = rolesAt(i);
         if (!component->IsActiveAndEnabled() || roles.isRect) continue;
         if (roles.isGraphic) {
             auto* graphic = static_cast<Graphic*>(component);
@@ -81,9 +90,9 @@ void Collect(const Node& node, CanvasState state, std::vector<Entry>& entries) {
     }
     for (size_t index = firstOfNode; index < entries.size(); ++index) entries[index].state = state;
 
-    for (Component* component : node.ComponentPointers()) {
-        if (!RolesOf(*component).isMask) continue;
-        if (const auto* mask = static_cast<Mask*>(component); mask->IsEnabled()) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!rolesAt(i).isMask) continue;
+        if (const auto* mask = static_cast<Mask*>(components[i]); mask->IsEnabled()) {
             state.clip = state.clip ? state.clip->Intersection(mask->WorldArea()) : mask->WorldArea();
         }
         break;
