@@ -204,7 +204,8 @@ void ParticleSystem::Simulate(float deltaTime) {
 void ParticleSystem::Move(float deltaTime) {
     const Vec2 centre = settings.world ? Position() : Vec2();
     const Vec2 fall = settings.gravity * deltaTime * (settings.world ? ScaleOf(GetNode()->World()) : 1);
-    const float slowing = std::exp(-settings.drag * deltaTime);
+    // Without drag the factor is e to the power of zero, which is exactly 1, and most systems have none.
+    const float slowing = settings.drag == 0 ? 1.f : std::exp(-settings.drag * deltaTime);
     if (settings.orbit == 0) {
         // The same sums as below with no turn, which most systems have.
         for (Particle& particle : _particles) {

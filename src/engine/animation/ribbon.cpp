@@ -91,16 +91,31 @@ void Ribbon::DrawThrough(DrawList& list, std::span<const Vec2> points, base::Col
     if (!(length > 0) || !std::isfinite(length)) return;
     const float tiles = tile > 0 ? std::min(length / tile, kMostTiles) : 1;
 
+    // What both bands read at each point is found once: how far along the band it lies, the way across and the
+    // width and colour there.
+    struct Across {
+        Vec2 mitre;
+        float along;
+        float width;
+        base::Color shade;
+    };
+    static std::vector<Across> across;
+    across.resize(points.size());
+    float travelled = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) travelled += base::Distance(points[i - 1], points[i]);
+        const float along = travelled / length;
+        across[i] = {MitreAt(points, i), along, widthAlong.Evaluate(along), color * colorAlong.Evaluate(along)};
+    }
+    const float offset = base::Repeat(textureOffset, 1);
+
     const auto drawBand = [&](float bandWidth, bool isWhite) {
         Rung previous;
-        float travelled = 0;
         for (std::size_t i = 0; i < points.size(); ++i) {
-            if (i > 0) travelled += base::Distance(points[i - 1], points[i]);
-            const float along = travelled / length;
-            const base::Color shade = color * colorAlong.Evaluate(along);
-            const Rung rung{points[i], MitreAt(points, i) * (bandWidth * widthAlong.Evaluate(along) / 2),
-                            tint * (isWhite ? base::Color::White().WithAlpha(shade.a) : shade),
-                            base::Repeat(textureOffset, 1) + along * tiles};
+            const Across& at = across[i];
+            const Rung rung{points[i], at.mitre * (bandWidth * at.width / 2),
+                            tint * (isWhite ? base::Color::White().WithAlpha(at.shade.a) : at.shade),
+                            offset + at.along * tiles};
             if (i > 0) DrawPiece(list, *this, previous, rung);
             previous = rung;
         }

@@ -25,9 +25,4 @@ bool ParseAttribute(std::string_view text, Sprite& sprite) {
     return sprite || text.empty();
 }
 
-base::Rect Sprite::WorldBounds() const {
-    const base::Vec2 size = Size() / kPixelsPerUnit;
-    return {-size * Pivot(), size - size * Pivot()};
-}
-
 }  // namespace engine

@@ -59,7 +59,10 @@ public:
     const SpriteBorder& Border() const { return _data->border; }
     bool IsSliced() const { return _data->border != SpriteBorder{}; }
     /// The area that it covers in world units when its pivot is at the origin.
-    base::Rect WorldBounds() const;
+    base::Rect WorldBounds() const {
+        const base::Vec2 size = Size() / kPixelsPerUnit;
+        return {-size * Pivot(), size - size * Pivot()};
+    }
 
     const Texture* GetTexture() const { return _data->texture; }
     const UvRect& Uv() const { return _data->uv; }

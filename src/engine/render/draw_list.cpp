@@ -118,13 +118,6 @@ void DrawList::AddStrip(const Texture* texture, std::span<const Vertex> vertices
     }
 }
 
-void DrawList::AddRect(const Texture* texture, const Affine& transform, const Rect& area, const UvRect& uv,
-                       Pixel color) {
-    const FourPoints local = FourPoints::CornersOf(transform, area);
-    const FourPoints pixels(_view, local.xs, local.ys);
-    PutRect(texture, pixels.xs, pixels.ys, uv, color);
-}
-
 void DrawList::AddSprite(Sprite sprite, const Affine& transform, const Rect& area, Pixel color) {
     if (sprite) AddRect(sprite.GetTexture(), transform, area, sprite.Uv(), color);
 }

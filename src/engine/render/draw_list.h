@@ -95,8 +95,12 @@ public:
     void AddStrip(const Texture* texture, std::span<const Vertex> vertices);
 
     /// `area` is in the local space that `transform` carries into the view.
-    void AddRect(const Texture* texture, const base::Affine& transform, const base::Rect& area, const UvRect& uv,
-                 Pixel color);
+    [[gnu::always_inline]] void AddRect(const Texture* texture, const base::Affine& transform, const base::Rect& area,
+                                        const UvRect& uv, Pixel color) {
+        const FourPoints local = FourPoints::CornersOf(transform, area);
+        const FourPoints pixels(_view, local.xs, local.ys);
+        PutRect(texture, pixels.xs, pixels.ys, uv, color);
+    }
     /// As `AddRect`, with `toPixels` carrying `area` straight to window pixels. A caller that adds many rectangles in
     /// one space composes the view into that space once (`View() * space`) and so maps each corner once, not twice.
     void AddRectInPixels(const Texture* texture, const base::Affine& toPixels, const base::Rect& area, const UvRect& uv,

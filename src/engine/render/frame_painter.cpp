@@ -440,7 +440,8 @@ private:
         const std::size_t end = _items.size();
         // A renderer reads itself, then the place of its node. A group's few items, such as a unit's parts, are too
         // few to ask ahead within the loop, so they are all asked for at once, before they are sorted.
-        if (end - first <= 2 * kLookAhead) {
+        const bool isShort = end - first <= 2 * kLookAhead;
+        if (isShort) {
             for (std::size_t i = first; i < end; ++i) {
                 PrefetchRenderer(_items[i].component);
                 PrefetchPlace(_items[i].component->GetNode());
@@ -448,11 +449,14 @@ private:
         }
         Sort(std::span<Item>(_items).subspan(first));
         for (std::size_t i = first; i < end; ++i) {
-            if (i + 2 * kLookAhead < end) PrefetchRenderer(_items[i + 2 * kLookAhead].component);
-            if (i + kLookAhead < end) PrefetchPlace(_items[i + kLookAhead].component->GetNode());
-            if (i + 3 < end && _items[i + 3].IsGroup()) PrefetchSlot(*_items[i + 3].component->GetNode());
-            if (i + 2 < end && _items[i + 2].IsGroup()) PrefetchGroupList(*_items[i + 2].component->GetNode());
-            if (i + 1 < end && _items[i + 1].IsGroup()) PrefetchGroupComponents(*_items[i + 1].component->GetNode());
+            if (!isShort) {
+                if (i + 2 * kLookAhead < end) PrefetchRenderer(_items[i + 2 * kLookAhead].component);
+                if (i + kLookAhead < end) PrefetchPlace(_items[i + kLookAhead].component->GetNode());
+                if (i + 3 < end && _items[i + 3].IsGroup()) PrefetchSlot(*_items[i + 3].component->GetNode());
+                if (i + 2 < end && _items[i + 2].IsGroup()) PrefetchGroupList(*_items[i + 2].component->GetNode());
+                if (i + 1 < end && _items[i + 1].IsGroup())
+                    PrefetchGroupComponents(*_items[i + 1].component->GetNode());
+            }
             const Sorted& component = *_items[i].component;
             if (_items[i].IsGroup()) {
                 const std::size_t firstEntry = _entries.size();

@@ -54,6 +54,13 @@ Affine SpriteRenderer::Transform() const {
     return transform;
 }
 
+// Most sprites are not sliced, and go to the list's rectangle at once.
+[[gnu::always_inline]] inline void SpriteRenderer::DrawBody(DrawList& list, const Affine& transform,
+                                                            Pixel pixel) const {
+    if (!sprite.IsSliced()) return list.AddRect(sprite.GetTexture(), transform, LocalBounds(), sprite.Uv(), pixel);
+    list.AddSliced(sprite, transform, LocalBounds(), pixel, 1.f / kPixelsPerUnit);
+}
+
 void SpriteRenderer::Draw(DrawList& list, Color tint) const {
     tint = tint * color * overtint;
     if (!sprite || tint.a <= 0.f) return;
@@ -67,10 +74,6 @@ void SpriteRenderer::Draw(DrawList& list, Color tint) const {
         DrawBody(list, transform, Tint(tint, additive));
     }
     if (flash.a > 0.f) DrawSilhouette(list, transform, flash.WithAlpha(flash.a * tint.a), additive);
-}
-
-void SpriteRenderer::DrawBody(DrawList& list, const Affine& transform, Pixel pixel) const {
-    list.AddSliced(sprite, transform, LocalBounds(), pixel, 1.f / kPixelsPerUnit);
 }
 
 void SpriteRenderer::DrawSilhouette(DrawList& list, const Affine& transform, Color fill, bool isLight) const {

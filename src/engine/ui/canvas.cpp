@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -33,9 +35,16 @@ struct CanvasRoles {
     bool isMask;
 };
 
+/// The map is asked for some thousands of components a frame, three times each, so a few classes are also kept at
+/// hand, each in a place of its own picked by its address.
 CanvasRoles RolesOf(const Component& component) {
     static std::unordered_map<const std::type_info*, CanvasRoles> rolesOfClass;
-    const auto [entry, isNew] = rolesOfClass.try_emplace(&typeid(component));
+    static std::array<std::pair<const std::type_info*, CanvasRoles>, 64> recentRoles{};
+    const std::type_info* type = &typeid(component);
+    auto& [recent, roles] =
+        recentRoles[reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) % recentRoles.size()];
+    if (recent == type) return roles;
+    const auto [entry, isNew] = rolesOfClass.try_emplace(type);
     if (isNew) {
         entry->second = {dynamic_cast<const RectTransform*>(&component) != nullptr,
                          dynamic_cast<const Graphic*>(&component) != nullptr,
@@ -43,7 +52,9 @@ CanvasRoles RolesOf(const Component& component) {
                          dynamic_cast<const Renderer*>(&component) && !dynamic_cast<const WorldCanvas*>(&component),
                          dynamic_cast<const Mask*>(&component) != nullptr};
     }
-    return entry->second;
+    recent = type;
+    roles = entry->second;
+    return roles;
 }
 
 void Collect(const Node& node, CanvasState state, std::vector<Entry>& entries) {

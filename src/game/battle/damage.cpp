@@ -43,7 +43,8 @@ double DomeBonusPercent(const HitStats& stats) {
 }
 
 double AdditionalDmgPct(const HitStats& stats, IDamageable& target) {
-    const Ref<Enemy> enemy = target.Entity();
+    const bool anyForEnemies = stats.bossPct != 0 || stats.highHp.pct != 0 || stats.debuffTargetPct != 0;
+    const Ref<Enemy> enemy = anyForEnemies ? target.Entity() : nullptr;
     return ((enemy ? EnemyBonusPercent(stats, target, *enemy) : 0) + DomeBonusPercent(stats)) * kPercent;
 }
 

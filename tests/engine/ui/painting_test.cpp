@@ -129,5 +129,27 @@ TEST(GlyphAtlas, StartsAfreshWhenItFillsUp) {
     }
 }
 
+// A glyph that was found before the atlas started afresh is drawn again at its place in the new atlas: here right of
+// the first glyph that went in after the start.
+TEST(GlyphAtlas, AGlyphFoundBeforeStartingAfreshTakesANewPlace) {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    const Glyph known = Font::Get().Find(U'A');
+    atlas.Find(known, 190, 0);
+    float lastTop = -1;
+    for (char32_t letter = U'一'; letter < U'一' + 400; ++letter) {
+        atlas.BeginFrame();
+        const UvRect first = atlas.Find(Font::Get().Find(letter), 190, 0).uv;
+        if (first.topLeft.y >= lastTop) {
+            lastTop = first.topLeft.y;
+            continue;
+        }
+        const UvRect again = atlas.Find(known, 190, 0).uv;
+        EXPECT_FLOAT_EQ(again.topLeft.y, first.topLeft.y);
+        EXPECT_GE(again.topLeft.x, first.bottomRight.x);
+        return;
+    }
+    FAIL() << "the atlas never started afresh";
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "game/battle/units/character.h"
 #include "game/battle/units/dome.h"
 #include "game/battle_ui/camera_manager.h"
+#include "game/enemies/buffs/enemy_module_buff.h"
+#include "game/gamedata/rows/enemy_rows.h"
 #include "game/helpers/facade.h"
 #include "game/save/player_model.h"
 #include "game/support/battle_test.h"
@@ -114,6 +116,17 @@ TEST_F(DamageTest, EachHitSeesTheStatsAsTheyAreNow) {
     icy.ResetCache();
     EXPECT_DOUBLE_EQ(icy.Value(), 220);
     EXPECT_DOUBLE_EQ(next(), 200);
+}
+
+TEST_F(DamageTest, ADebuffedTargetTakesTheBonusForIt) {
+    const Ref<Enemy> target = SpawnDummy({0, 2}, 100'000);
+    Equip({{DEBUFF_TARGET_DMG_RATE, 40}});
+    EXPECT_DOUBLE_EQ(HeroHit(target).Value(), 50);
+    const TBuff slow{.level = 1, .type = eBuff::DISRUPT, .retention = 5, .nest_count = 1, .arg1 = -10};
+    target->BuffModule().RegisterBuff(BuffData(&slow, {}));
+    EXPECT_DOUBLE_EQ(HeroHit(target).Value(), 70);
+    Equip({});
+    EXPECT_DOUBLE_EQ(HeroHit(target).Value(), 50);
 }
 
 TEST_F(DamageTest, LowHealthBonusesLookAtTheDome) {

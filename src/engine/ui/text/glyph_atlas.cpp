@@ -35,6 +35,7 @@ void GlyphAtlas::BeginFrame() {
 
 void GlyphAtlas::Clear() {
     _entries.clear();
+    _recent.fill({});
     _shelfX = _shelfY = _shelfHeight = 0;
     Store({kSolidSide, kSolidSide, 0, 0, std::vector<uint8_t>(kSolidSide * kSolidSide, UINT8_MAX)});
 }
@@ -46,12 +47,19 @@ UvRect GlyphAtlas::Solid() const {
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(Glyph glyph, float pixelSize, float outline) {
     pixelSize = base::Clamp(pixelSize, 1.f, kLargestPixelSize);
+    const uint32_t glyphBits = uint32_t{glyph.face} << 16 | glyph.index;
+    const auto sizeBits = std::bit_cast<uint32_t>(pixelSize), outlineBits = std::bit_cast<uint32_t>(outline);
+    Recent& recent = _recent[(glyphBits * 31 + sizeBits * 7 + outlineBits) % kRecent];
+    if (recent.entry && recent.glyph == glyphBits && recent.pixelSize == sizeBits && recent.outline == outlineBits) {
+        return *recent.entry;
+    }
     const auto sizeSteps = static_cast<uint16_t>(std::lround(pixelSize * kStepsPerPixel));
     const auto outlineSteps = static_cast<uint16_t>(std::lround(outline * pixelSize * kStepsPerPixel));
     const uint64_t key =
         uint64_t{glyph.face} << 48 | uint64_t{glyph.index} << 32 | uint64_t{sizeSteps} << 16 | outlineSteps;
     const auto [entry, isNew] = _entries.try_emplace(key);
     if (isNew) entry->second = Add(glyph, sizeSteps / kStepsPerPixel, outlineSteps / kStepsPerPixel);
+    recent = {glyphBits, sizeBits, outlineBits, &entry->second};
     return entry->second;
 }
 

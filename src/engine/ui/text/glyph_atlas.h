@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 
@@ -35,8 +37,20 @@ private:
     Entry Add(Glyph glyph, float pixelSize, float outlinePixels);
     std::optional<PixelRect> Store(const GlyphBitmap& bitmap);
 
+    /// A glyph at a size and outline that was asked for lately, as given to `Find`, and its entry in `_entries`.
+    struct Recent {
+        uint32_t glyph = 0;
+        uint32_t pixelSize = 0;
+        uint32_t outline = 0;
+        const Entry* entry = nullptr;
+    };
+    static constexpr std::size_t kRecent = 256;
+
     Texture _texture;
     std::unordered_map<uint64_t, Entry> _entries;
+    /// Numbers repeat from frame to frame, so most glyphs are found here without rounding their sizes or asking the
+    /// map. Each has a place of its own, picked from its glyph and size; the map never moves an entry that it holds.
+    std::array<Recent, kRecent> _recent{};
     int _shelfX = 0;
     int _shelfY = 0;
     int _shelfHeight = 0;
