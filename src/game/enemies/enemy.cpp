@@ -54,8 +54,7 @@ double Growth(double stagePercent, double wavePercent) {
 }  // namespace
 
 Enemy::Enemy()
-    : _view(std::make_unique<EnemyModuleView>()),
-      _tint(std::make_unique<EnemyTint>()),
+    : _tint(std::make_unique<EnemyTint>()),
       _moveController(std::make_unique<EnemyMoveController>()),
       _buffModule(std::make_unique<EnemyModuleBuff>(*this)),
       _shieldDungeonBuff(std::make_unique<EnemyShieldDungeonBuff>(*this)),
@@ -97,10 +96,10 @@ void Enemy::BindVisualRoot() {
     _sortingGroup->sortingLayer = SortingLayerName();
     _sortingGroup->sortingOrder = order;
 
-    if (const Ref<engine::Animator> old = _view->GetAnimator()) old->OnEvent.RemoveListener(this, &Enemy::OnAnimEvent);
+    if (const Ref<engine::Animator> old = _view.GetAnimator()) old->OnEvent.RemoveListener(this, &Enemy::OnAnimEvent);
     const Ref<engine::Animator> animator =
         UseSkeletalModel() ? nullptr : _visualRoot->GetComponentInChildren<engine::Animator>();
-    _view->SetAnimator(animator);
+    _view.SetAnimator(animator);
     if (animator) animator->OnEvent.AddListener(this, &Enemy::OnAnimEvent);
 }
 
@@ -141,7 +140,7 @@ void Enemy::Clear() {
     _tint->StopHitTint();
     _spawnPopUp.Stop();
     _cachedSpawnScale.reset();
-    _view->Play(ePlayAni::None);
+    _view.Play(ePlayAni::None);
 
     _buffModule->Clear();
     _shieldDungeonBuff->Clear();

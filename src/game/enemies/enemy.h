@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "game/enemies/damageable.h"
+#include "game/enemies/enemy_module_view.h"
 #include "game/enemies/enemy_stealth_module.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ namespace game {
 
 class Acter;
 class EnemyModuleBuff;
-class EnemyModuleView;
 class EnemyMoveController;
 class EnemyShieldDungeonBuff;
 class EnemyTint;
@@ -254,7 +254,8 @@ protected:
     /// For a kind that vanishes for a while. Only elites have a bar.
     virtual void ShowHealthBar(bool /*isShown*/) {}
 
-    EnemyModuleView& View() const { return *_view; }
+    EnemyModuleView& View() { return _view; }
+    const EnemyModuleView& View() const { return _view; }
     EnemyStealthModule& Stealth() { return _stealthModule; }
     EnemyMoveController& MoveController() const { return *_moveController; }
     bool UseSkeletalModel() const { return static_cast<bool>(_unitAnimModule); }
@@ -382,7 +383,6 @@ private:
     float _shakeIntensityMultiplier = 0.5f;
     Vec2 _originalScale{1.f, 1.f};
 
-    std::unique_ptr<EnemyModuleView> _view;
     std::unique_ptr<EnemyTint> _tint;
     std::unique_ptr<EnemyMoveController> _moveController;
     std::unique_ptr<EnemyModuleBuff> _buffModule;
@@ -410,6 +410,8 @@ private:
     std::optional<float> _domeRotationAngle;
     double _attackCooldown = 0;
     std::optional<Reaction> _reaction;
+    /// Asked for the walking clip in every frame.
+    EnemyModuleView _view;
     /// Asked by every tower that looks for a target, and by the effects that follow the enemy.
     EnemyStealthModule _stealthModule;
     Ref<engine::SortingGroup> _sortingGroup;

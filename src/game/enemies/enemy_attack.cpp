@@ -35,16 +35,16 @@ void Enemy::CheckCoolTime() {
 
 void Enemy::Attack() {
     if (IsAttackReady()) {
-        _view->Play(ePlayAni::Attack_Normal);
+        _view.Play(ePlayAni::Attack_Normal);
         WindUpAttack(base::EnumName(ePlayAni::Attack_Normal));
     } else if (!IsAttackPlaying()) {
-        _view->PlayAttackIdle();
+        _view.PlayAttackIdle();
     }
 }
 
 void Enemy::WindUpAttack(std::string_view clip) {
     RestartAttackCooldown();
-    const Ref<engine::Animator> animator = _view->GetAnimator();
+    const Ref<engine::Animator> animator = _view.GetAnimator();
     _attackAnimTimer = animator ? animator->ClipLength(clip) : 0.f;
     _pendingDomeAttack = true;
     if (!IsAttackPlaying() || !animator->Raises(kAttackEvent, clip)) ReleasePendingAttack();

@@ -63,8 +63,8 @@ bool Enemy::IsDomeWithinAttackRange() const {
 
 void Enemy::PrefetchStep() const {
     constexpr std::ptrdiff_t kLine = 64;
-    const char* first = reinterpret_cast<const char*>(&_view);
-    const char* last = reinterpret_cast<const char*>(&_reaction + 1) - 1;
+    const char* first = reinterpret_cast<const char*>(&_tint);
+    const char* last = reinterpret_cast<const char*>(&_view + 1) - 1;
     for (const char* line = first; line < last; line += kLine) __builtin_prefetch(line);
     __builtin_prefetch(last);
     GetNode()->PrefetchPlace();
@@ -82,7 +82,7 @@ void Enemy::Move() {
     UpdateAttackRangeState(!isWalking);
     if (isWalking) {
         ResetDomeRotation();
-        _view->Play(ePlayAni::Move);
+        _view.Play(ePlayAni::Move);
         Step();
     } else {
         ApplyDomeRotation();

@@ -45,7 +45,11 @@ TEST(Curve, FollowsCornersAndTangentsAndRefusesNonsense) {
                                                                 {"0.5:3 1:5", 0, 3},
                                                                 {"0.5:3 1:5", 9, 5},
                                                                 {"0:0:0 1:1:2", 0.5f, 0.25f},
-                                                                {"0:0:0 2:1:0", 0.5f, 0.15625f}};
+                                                                {"0:0:0 2:1:0", 0.5f, 0.15625f},
+                                                                {"0.2:1 0.5:3 1:5", 0, 1},
+                                                                {"0.2:1 0.5:3 1:5", 2, 5},
+                                                                {"0.2:1 0.5:3 1:5", 0.5f, 3},
+                                                                {"0 2 0 4", 0.75f, 1}};
     for (const auto& [text, time, value] : cases) EXPECT_FLOAT_EQ(Curve::Parse(text)->Evaluate(time), value) << text;
     for (const char* text : {"", "1:0 0:1", "a", "0:1:x", "nan"}) EXPECT_FALSE(Curve::Parse(text)) << text;
 }
