@@ -122,7 +122,8 @@ TEST_F(DamageTest, ADebuffedTargetTakesTheBonusForIt) {
     const Ref<Enemy> target = SpawnDummy({0, 2}, 100'000);
     Equip({{DEBUFF_TARGET_DMG_RATE, 40}});
     EXPECT_DOUBLE_EQ(HeroHit(target).Value(), 50);
-    const TBuff slow{.level = 1, .type = eBuff::DISRUPT, .retention = 5, .nest_count = 1, .arg1 = -10};
+    // A buff keeps its row, which must outlive the battle as a table's rows do.
+    static const TBuff slow{.level = 1, .type = eBuff::DISRUPT, .retention = 5, .nest_count = 1, .arg1 = -10};
     target->BuffModule().RegisterBuff(BuffData(&slow, {}));
     EXPECT_DOUBLE_EQ(HeroHit(target).Value(), 70);
     Equip({});
