@@ -6,6 +6,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (_free.empty()) {
         _free.push_back(static_cast<int>(_bodies.size()));
         _bodies.emplace_back();
+        _isStale.push_back(0);
     }
     collider._body = _free.back();
     _free.pop_back();
@@ -21,12 +22,15 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::MarkStale(const Collider& collider) {
-    if (!std::exchange(_bodies[collider._body].isStale, true)) _stale.push_back(collider._body);
+    const auto index = static_cast<size_t>(collider._body);
+    if (_isStale[index]) return;
+    _isStale[index] = 1;
+    _stale.push_back(collider._body);
 }
 
 void PhysicsWorld::CatchUp() {
     for (const int index : _stale) {
-        _bodies[index].isStale = false;
+        _isStale[static_cast<size_t>(index)] = 0;
         if (_bodies[index].collider) Refresh(index);
     }
     _stale.clear();
