@@ -8,6 +8,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (_free.empty()) {
         _free.push_back(static_cast<int>(_bodies.size()));
         _bodies.emplace_back();
+        _isStale.push_back(0);
         _placeOf.emplace_back();
     }
     collider._body = _free.back();
@@ -70,12 +71,15 @@ void PhysicsWorld::MarkPasses(const base::Rect& area, LayerMask layers) {
 }
 
 void PhysicsWorld::MarkStale(const Collider& collider) {
-    if (!std::exchange(_bodies[collider._body].isStale, true)) _stale.push_back(collider._body);
+    const auto index = static_cast<size_t>(collider._body);
+    if (_isStale[index]) return;
+    _isStale[index] = 1;
+    _stale.push_back(collider._body);
 }
 
 void PhysicsWorld::CatchUp() {
     for (const int index : _stale) {
-        _bodies[index].isStale = false;
+        _isStale[static_cast<size_t>(index)] = 0;
         if (_bodies[index].collider) Refresh(index);
     }
     _stale.clear();

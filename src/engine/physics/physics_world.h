@@ -3,6 +3,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -18,15 +19,15 @@ namespace engine {
 /// and leave them to be sorted. Game code asks through Physics.
 class PhysicsWorld {
 public:
+    /// What a query reads of a body comes first.
     struct Body {
         /// Always where the collider is now: what queries test.
         Shape shape;
+        LayerMask layer;
+        int proxy = b2_nullNode;
+        Ref<Collider> collider;
         /// What the tree holds: the shape's bounds as they were last given to it, with the slack.
         base::Rect held;
-        LayerMask layer;
-        Ref<Collider> collider;
-        int proxy = b2_nullNode;
-        bool isStale = false;
     };
 
     void Add(Collider& collider);
@@ -128,6 +129,9 @@ private:
 
     b2DynamicTree _tree;
     std::vector<Body> _bodies;
+    /// Beside the bodies, one to a body: whether it is in `_stale`. Every collider that moves asks, often twice in a
+    /// frame, and a few hundred of these fit in the lines that as many bodies would fill.
+    std::vector<uint8_t> _isStale;
     std::vector<int> _free;
     std::vector<int> _stale;
 };
