@@ -27,6 +27,7 @@ public:
 
     /// False when the node draws nothing that has this channel.
     bool IsValid() const { return _place != Place::None && _owner; }
+    Channel GetChannel() const { return _channel; }
     /// Starts to fetch what Set and Rest touch, for a caller that has other work to do before it writes.
     void Prefetch() const {
         _owner.Prefetch();
