@@ -145,6 +145,26 @@ TEST_F(EffectsTest, AParticleFacesItsAngleWhileItSpinsAndItsFlightWhenStretched)
     }
 }
 
+// Particles that die make way for those behind them, which must keep their own looks. Short-lived red ones alternate
+// with long-lived blue ones, so that the survivors close two gaps.
+TEST_F(EffectsTest, TheParticlesThatOutliveOthersKeepTheirOwnLooks) {
+    static const SpriteData dot{.size = {8, 8}};
+    const auto system = Make<ParticleSystem>(R"(<Particles name="Subject" alphaOverLife="1" additive="false"/>)");
+    system->settings.sprites = {Sprite(dot)};
+    const base::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    for (const auto& [life, color] : {std::pair{0.2f, red}, {1.f, blue}, {0.2f, red}, {1.f, blue}}) {
+        system->settings.life = Interval{life};
+        system->settings.colors = {color};
+        system->Emit(1);
+    }
+    engine.StepSeconds(0.3);
+    ASSERT_EQ(system->ParticleCount(), 2);
+    DrawList list;
+    system->Draw(list, base::Color::White());
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    for (const Vertex& vertex : list.Vertices()) EXPECT_EQ(vertex.color, Tint(blue));
+}
+
 TEST_F(EffectsTest, ATiledLineIsCutWhereItsSpriteEnds) {
     const auto line = Make<LineRenderer>(R"(<Line name="Subject" pos="0 3" points="0 0 2.5 0" width="1" tile="1"/>)");
     EXPECT_EQ(Drawn(*line), (base::Rect{{0, 2.5f}, {2.5f, 3.5f}}));
