@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/ease.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/ribbon.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/element.h"
 #include "engine/scene/templates.h"
 
@@ -193,6 +195,20 @@ TEST_F(EffectsTest, AmbientMotionSwingsAboutTheRestPose) {
     engine.StepFrames(30);
     EXPECT_NEAR(node->LocalPosition().y, 2.5f, 1e-3);
     EXPECT_NEAR(node->LocalRotation(), 45, 1e-2);
+}
+
+TEST_F(EffectsTest, AmbientMotionMovesEachPropertyItNamesAlongItsOwnWave) {
+    Templates::Get().LoadText(R"(<Sprite name="Subject" pos="1 2" scale="2" color="#ffffff80" component="Ambient"
+                                         drift="0.3 4" pulse="0.2 2" twinkle="0.5 1" phase="0"/>)");
+    const Ref<Node> node = Instantiate("Subject");
+    engine.StepFrames(30);
+    const auto drifted = [](float lane) { return 0.3f * (2 * Noise(0.125f, lane) - 1); };
+    EXPECT_NEAR(node->LocalPosition().x, 1 + drifted(0.5f), 1e-4);
+    EXPECT_NEAR(node->LocalPosition().y, 2 + drifted(7.5f), 1e-4);
+    EXPECT_NE(node->LocalPosition().x - 1, node->LocalPosition().y - 2);
+    EXPECT_NEAR(node->LocalScale().x, 2.4f, 1e-3);
+    EXPECT_NEAR(node->LocalScale().y, 2.4f, 1e-3);
+    EXPECT_NEAR(node->GetComponent<SpriteRenderer>()->color.a, 0.75f * 128 / 255, 1e-3);
 }
 
 }  // namespace
