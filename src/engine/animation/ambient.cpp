@@ -49,8 +49,21 @@ void Ambient::Bind(Binder& binder) {
         binder.WhenBuilt([this, &element, &kind, setting = *setting] {
             const AnimatedProperty property(*GetNode(), kind.channel);
             if (!property.IsValid()) element.Fail("nothing is drawn here that could twinkle");
-            _motions.push_back({property, kind.wave, AnimatedProperty::Neutral(kind.channel), setting.x, setting.y,
-                                NoiseLine(kind.lane)});
+            _isAllOnNode &= property.IsOn(*GetNode());
+            const Motion motion{property, setting.x, setting.y, kind.wave};
+            if (_motionCount < kInlineMotions) {
+                _motions[_motionCount] = motion;
+            } else {
+                _moreMotions.push_back(motion);
+            }
+            if (!kind.wave) {
+                std::size_t drifts = 0;
+                for (std::size_t i = 0; i < _motionCount; ++i) {
+                    drifts += !(i < kInlineMotions ? _motions[i] : _moreMotions[i - kInlineMotions]).wave;
+                }
+                _noises.at(drifts) = NoiseLine(kind.lane);
+            }
+            ++_motionCount;
         });
     }
 }
@@ -62,10 +75,22 @@ void Ambient::Start() {
 
 void Ambient::Update() {
     _time += Time::DeltaTime(_isUnscaled ? Clock::Unscaled : Clock::Scaled);
-    for (Motion& motion : _motions) {
-        const auto cycles = static_cast<float>(*_phase + _time / motion.period);
-        const float share = motion.wave ? motion.wave(cycles) : 2 * motion.noise.At(cycles) - 1;
-        motion.property.Set(motion.neutral + motion.amount * share);
+    std::size_t drifts = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(_motionCount, kInlineMotions); ++i) Move(_motions[i], drifts);
+    if (_motionCount > kInlineMotions) {
+        for (Motion& motion : _moreMotions) Move(motion, drifts);
+    }
+}
+
+void Ambient::Move(Motion& motion, std::size_t& drifts) {
+    const auto cycles = static_cast<float>(*_phase + _time / motion.period);
+    const float share = motion.wave ? motion.wave(cycles) : 2 * _noises[drifts++].At(cycles) - 1;
+    const float value = AnimatedProperty::Neutral(motion.property.GetChannel()) + motion.amount * share;
+    // While this runs its node lives, so a property there needs no asking whether its owner does.
+    if (_isAllOnNode) {
+        motion.property.SetOnLivingOwner(value);
+    } else {
+        motion.property.Set(value);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/animated_property.h"
@@ -20,21 +23,30 @@ public:
     using Wave = float (*)(float cycles);
 
 private:
-    struct Motion {
+    /// One line of memory: what a frame reads to move one property.
+    struct alignas(64) Motion {
         AnimatedProperty property;
-        Wave wave;  ///< None for one that wanders along `noise`.
-        float neutral;
-        float amount;
-        float period;
-        NoiseLine noise;
+        float amount = 0;
+        float period = 1;
+        Wave wave = nullptr;  ///< None for one that wanders along the next of `_noises`.
     };
 
-    // Thousands move in a crowded frame, so what Update reads of the component itself ends within 128 bytes of its
-    // start, right behind the component's flags: the flag first, in the room that the component's last bytes leave.
+    static constexpr std::size_t kInlineMotions = 3;
+
+    void Move(Motion& motion, std::size_t& drifts);
+
+    // Thousands move in a crowded frame, so what Update reads of the component itself sits right behind the
+    // component's flags, and the first few motions each in a line of their own after it.
     bool _isUnscaled = false;
-    std::vector<Motion> _motions;
+    /// Whether each property lives in this node, which lives as long as the component runs.
+    bool _isAllOnNode = true;
+    uint8_t _motionCount = 0;
     std::optional<float> _phase;
     double _time = 0;
+    std::array<Motion, kInlineMotions> _motions;
+    /// A drift's two, along lines of their own.
+    std::array<NoiseLine, 2> _noises{NoiseLine(0), NoiseLine(0)};
+    std::vector<Motion> _moreMotions;
 };
 
 }  // namespace engine

@@ -160,6 +160,10 @@ void AnimatedProperty::WriteSprite(Sprite sprite) const {
 void AnimatedProperty::Set(float value) {
     if (_channel == Channel::Sprite || !_owner) return;
     _isAtRest = false;
+    WriteRelative(value);
+}
+
+void AnimatedProperty::WriteRelative(float value) const {
     Write(IsStepped(_channel) ? value : IsAdded(_channel) ? _rest + value : _rest * value);
 }
 

@@ -17,6 +17,8 @@ QS_ENUM(Channel, X, Y, Rotation, ScaleX, ScaleY, Red, Green, Blue, Alpha, Fill, 
 /// writes it there, without a look-up or an indirect call.
 class AnimatedProperty {
 public:
+    /// Moves nothing.
+    AnimatedProperty() = default;
     /// What the node shows now is its rest value.
     AnimatedProperty(Node& node, Channel channel);
 
@@ -27,12 +29,21 @@ public:
 
     /// False when the node draws nothing that has this channel.
     bool IsValid() const { return _place != Place::None && _owner; }
+    Channel GetChannel() const { return _channel; }
+    /// Whether the number lives in the node itself rather than in one of its components.
+    bool IsOn(const Node& node) const { return _owner == &node; }
     /// Starts to fetch what Set and Rest touch, for a caller that has other work to do before it writes.
     void Prefetch() const {
         _owner.Prefetch();
         __builtin_prefetch(_target);
     }
     void Set(float value);
+    /// The same, for a caller that knows that the owner lives.
+    void SetOnLivingOwner(float value) {
+        if (_channel == Channel::Sprite) return;
+        _isAtRest = false;
+        WriteRelative(value);
+    }
     void SetSprite(Sprite sprite);
     void Rest();
 
@@ -55,6 +66,7 @@ private:
 
     float Read() const;
     void Write(float value) const;
+    void WriteRelative(float value) const;
     Sprite ReadSprite() const;
     void WriteSprite(Sprite sprite) const;
 
@@ -64,7 +76,7 @@ private:
     Place _place = Place::None;
     /// Which part of a vector (0 or 1) or of a colour (0 to 3).
     uint8_t _part = 0;
-    Channel _channel;
+    Channel _channel = Channel::X;
     bool _isAtRest = true;
     float _rest = 0;
     Sprite _restSprite;

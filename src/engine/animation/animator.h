@@ -8,8 +8,13 @@ namespace engine {
 /// one. Switched off, the animator goes back to its default state: the first, unless the template names another.
 class Animator final : public ClipPlayer {
 public:
+    Animator() : ClipPlayer(false) {}
+
     void Bind(Binder& binder) override;
-    void OnDisable() override { Rebind(); }
+    void OnDisable() override {
+        ClipPlayer::OnDisable();
+        Rebind();
+    }
     void Advance(float deltaTime) override;
 
     /// Enters the state at once, without blending. An unknown one is logged.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/async/errors.h"
 #include "engine/engine.h"
 #include "engine/scene/binder.h"
@@ -16,33 +18,40 @@ public:
     ClipPlayers() { Engine::On(Phase::Animation).AddListener(this, &ClipPlayers::Advance); }
 
     void Add(ClipPlayer& player) {
-        if (!std::exchange(player._isListed, true)) _players.emplace_back(&player);
+        if (!std::exchange(player._isListed, true)) _players.push_back(&player);
+    }
+
+    /// For a player that ends while it is listed, whose memory goes with the frame.
+    void Forget(const ClipPlayer& player) {
+        const auto listed = std::find(_players.begin(), _players.end(), &player);
+        if (listed != _players.end()) *listed = nullptr;
     }
 
 private:
     void Advance() {
-        // The players, and what they move, lie all over memory, so each is asked for in stages ahead of its turn: its
-        // first line, then the rest of what Advance reads, then what Pose reads elsewhere, each once the stage before
-        // has had time to come.
+        // The list says where each player is, and a player says in its own lines whether and how to advance, so an
+        // advance reads nothing of the component itself. The players lie all over memory, so each is asked for ahead
+        // of its turn, and what its pose reads elsewhere once the player has come.
         constexpr std::size_t kAhead = 4;
         for (std::size_t i = 0, count = _players.size(); i < count; ++i) {
-            if (i + kAhead < count) _players[i + kAhead].Prefetch();
-            if (i + kAhead / 2 < count) {
-                if (const ClipPlayer* ahead = _players[i + kAhead / 2].Get()) ahead->PrefetchAdvance();
+            if (i + kAhead < count) {
+                if (const ClipPlayer* ahead = _players[i + kAhead]) ahead->PrefetchAdvance();
             }
             if (i + 1 < count) {
-                if (const ClipPlayer* next = _players[i + 1].Get()) next->PrefetchPose();
+                if (const ClipPlayer* next = _players[i + 1]) next->PrefetchPose();
             }
-            ClipPlayer* player = _players[i].Get();
-            if (!player || !player->IsActiveAndEnabled()) continue;
-            Guarded([player] { player->Advance(Time::DeltaTime(player->unscaled ? Clock::Unscaled : Clock::Scaled)); });
+            ClipPlayer* player = _players[i];
+            if (!player || !player->_isAdvancing) continue;
+            Guarded([player] {
+                player->AdvanceInLoop(Time::DeltaTime(player->unscaled ? Clock::Unscaled : Clock::Scaled));
+            });
         }
-        std::erase_if(_players, [](Ref<ClipPlayer> player) {
-            return !player || !(player->_isListed = player->IsActiveAndEnabled());
-        });
+        std::erase_if(_players,
+                      [](ClipPlayer* player) { return !player || !(player->_isListed = player->_isAdvancing); });
     }
 
-    std::vector<Ref<ClipPlayer>> _players;
+    /// Each one listed is enabled, or was since the last advance and has not ended.
+    std::vector<ClipPlayer*> _players;
 };
 
 const ClipSet ClipPlayer::kNoClips;
@@ -54,17 +63,21 @@ float ClipPlayer::Playback::ClipTime() const {
 }
 
 void ClipPlayer::PrefetchAdvance() const {
-    constexpr std::ptrdiff_t kLine = 64;
-    // From the component's flags, just before the player's own fields, to the end of the second track's state.
-    const char* first = reinterpret_cast<const char*>(&speed) - sizeof(float);
-    const char* last = reinterpret_cast<const char*>(&_tracks.back().isBlank);
-    for (const char* line = first; line < last; line += kLine) __builtin_prefetch(line);
-    __builtin_prefetch(last);
+    __builtin_prefetch(&_isAdvancing);
+    __builtin_prefetch(&_tracks.back().isBlank);
 }
 
 void ClipPlayer::PrefetchPose() const {
-    __builtin_prefetch(_properties.data());
-    __builtin_prefetch(_tracks.front().shown.data());
+    for (uint32_t i = 0; i < std::min<uint32_t>(_targetCount, 2); ++i) __builtin_prefetch(&_targets[i]);
+}
+
+void ClipPlayer::AdvanceInLoop(float deltaTime) {
+    // Both are final, so these calls need not read the component's first line to find the class.
+    if (_isSkeleton) {
+        static_cast<Skeleton*>(this)->Advance(deltaTime);
+    } else {
+        static_cast<Animator*>(this)->Advance(deltaTime);
+    }
 }
 
 void ClipPlayer::Bind(Binder& binder) {
@@ -79,26 +92,36 @@ void ClipPlayer::Bind(Binder& binder) {
     for (std::size_t i = 0; i < _handlers.size(); ++i) {
         binder.FindHandler(_clips->handlers[i], [this, i](HandlerCall call) { _handlers[i] = std::move(call); });
     }
-    for (Track& track : _tracks) {
-        track.shown.resize(_clips->targets.size());
-        track.mixedFrom.resize(_clips->targets.size());
-    }
+    for (std::vector<Influence>& mixedFrom : _mixedFrom) mixedFrom.resize(_clips->targets.size());
     binder.WhenBuilt([this] { FindTargets(); });
 }
 
 void ClipPlayer::FindTargets() {
+    _targetStore.reserve(_clips->targets.size());
     for (const auto& [name, channel, element] : _clips->targets) {
         const Ref<Node> node = FindNode(name);
         if (!node) element->Fail(fmt::format("there is no node '{}' below '{}'", name, Name()));
-        if (!_properties.emplace_back(*node, channel).IsValid()) {
+        if (!_targetStore.emplace_back(Target{AnimatedProperty(*node, channel), {}}).property.IsValid()) {
             element->Fail(fmt::format("'{}' draws nothing with a channel {}", node->Name(), base::EnumName(channel)));
         }
+        _targets = _targetStore.data();
+        _targetCount = static_cast<uint32_t>(_targetStore.size());
     }
 }
 
 void ClipPlayer::OnEnable() {
+    _isAdvancing = true;
     Engine::Service<ClipPlayers>().Add(*this);
     Pose();
+}
+
+void ClipPlayer::OnDisable() {
+    _isAdvancing = false;
+}
+
+void ClipPlayer::OnDestroy() {
+    if (!_isListed) return;
+    if (ClipPlayers* players = Engine::FindService<ClipPlayers>()) players->Forget(*this);
 }
 
 float ClipPlayer::ClipLength(std::string_view name) const {
@@ -125,7 +148,7 @@ Ref<Node> ClipPlayer::FindNode(std::string_view name) const {
 void ClipPlayer::Begin(int index, Playback playback, float mixTime) {
     Track& track = _tracks.at(index);
     track.playback = playback;
-    track.mixedFrom = track.shown;
+    for (uint32_t i = 0; i < _targetCount; ++i) _mixedFrom[index][i] = _targets[i].shown[index];
     track.mixTime = track.mixLeft = mixTime;
     ++track.serial;
     track.pass = base::FloorToInt(playback.NormalizedTime());
@@ -167,27 +190,31 @@ void ClipPlayer::Raise(const Clip::Cue& cue) {
     if (!cue.name.empty()) OnEvent.Dispatch(cue.name);
 }
 
-void ClipPlayer::Sample(Track& track) const {
+void ClipPlayer::Sample(int index) {
+    Track& track = _tracks[index];
     const bool isBlank = !track.playback.clip && track.mixLeft <= 0;
     if (isBlank && track.isBlank) return;
     track.isBlank = isBlank;
-    std::fill(track.shown.begin(), track.shown.end(), Influence{});
+    for (uint32_t i = 0; i < _targetCount; ++i) _targets[i].shown[index] = {};
     if (const Clip* clip = track.playback.clip) {
         const float time = track.playback.ClipTime() / clip->length;
         float value = 0;
         for (const Clip::Track& keyed : clip->tracks) {
-            if (!keyed.repeatsLast) {
-                value = keyed.Sample(time, AnimatedProperty::IsStepped(_clips->targets[keyed.target].channel));
-            }
-            track.shown[keyed.target] = {value, 1};
+            if (static_cast<uint32_t>(keyed.target) >= _targetCount) continue;
+            Target& target = _targets[keyed.target];
+            if (!keyed.repeatsLast)
+                value = keyed.Sample(time, AnimatedProperty::IsStepped(target.property.GetChannel()));
+            target.shown[index] = {value, 1};
         }
     }
     if (track.mixLeft <= 0) return;
     const float oldShare = track.mixLeft / track.mixTime;
-    for (std::size_t i = 0; i < track.shown.size(); ++i) {
-        if (AnimatedProperty::IsStepped(_clips->targets[i].channel)) continue;
-        track.shown[i] = {base::Lerp(track.shown[i].value, track.mixedFrom[i].value, oldShare),
-                          base::Lerp(track.shown[i].weight, track.mixedFrom[i].weight, oldShare)};
+    const std::vector<Influence>& mixedFrom = _mixedFrom[index];
+    for (uint32_t i = 0; i < _targetCount; ++i) {
+        Influence& shown = _targets[i].shown[index];
+        if (AnimatedProperty::IsStepped(_targets[i].property.GetChannel())) continue;
+        shown = {base::Lerp(shown.value, mixedFrom[i].value, oldShare),
+                 base::Lerp(shown.weight, mixedFrom[i].weight, oldShare)};
     }
 }
 
@@ -201,28 +228,31 @@ bool ClipPlayer::IsPoseUnchanged() const {
 }
 
 void ClipPlayer::Pose() {
-    for (const AnimatedProperty& property : _properties) property.Prefetch();
-    for (Track& track : _tracks) {
-        Sample(track);
+    for (uint32_t i = 0; i < _targetCount; ++i) _targets[i].property.Prefetch();
+    for (int index = 0; index < kTrackCount; ++index) {
+        Sample(index);
+        Track& track = _tracks[index];
         track.posedSerial = track.serial;
         track.posedTime = track.playback.time;
         track.wasMixing = track.mixLeft > 0;
     }
-    for (std::size_t i = 0; i < _properties.size(); ++i) {
-        const Channel channel = _clips->targets[i].channel;
+    for (uint32_t i = 0; i < _targetCount; ++i) {
+        Target& target = _targets[i];
+        const Channel channel = target.property.GetChannel();
         float value = AnimatedProperty::Neutral(channel);
         bool isKeyed = false;
-        for (const Track& track : _tracks) {
-            if (track.isBlank) continue;
-            value = value * (1 - track.shown[i].weight) + track.shown[i].value;
-            isKeyed |= track.shown[i].weight > 0;
+        for (int index = 0; index < kTrackCount; ++index) {
+            if (_tracks[index].isBlank) continue;
+            const Influence& shown = target.shown[index];
+            value = value * (1 - shown.weight) + shown.value;
+            isKeyed |= shown.weight > 0;
         }
         if (!isKeyed) {
-            _properties[i].Rest();
+            target.property.Rest();
         } else if (channel == Channel::Sprite) {
-            _properties[i].SetSprite(_clips->sprites[static_cast<std::size_t>(value)]);
+            target.property.SetSprite(_clips->sprites[static_cast<std::size_t>(value)]);
         } else {
-            _properties[i].Set(value);
+            target.property.Set(value);
         }
     }
 }

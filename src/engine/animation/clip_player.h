@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
 
     void Bind(Binder& binder) override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     /// Moves on by this many seconds, times `speed`, and poses the nodes. With 0 it only catches up with requests.
     virtual void Advance(float deltaTime) = 0;
@@ -49,10 +52,9 @@ public:
     /// This node for no name; otherwise a path below it, or a name at any depth.
     Ref<Node> FindNode(std::string_view name) const;
 
-    float speed = 1;
-    bool unscaled = false;
-
 protected:
+    explicit ClipPlayer(bool isSkeleton) : _isSkeleton(isSkeleton) {}
+
     const ClipSet& Clips() const { return *_clips; }
     /// Named by the `default` attribute; may be null.
     const Clip* DefaultClip() const { return _defaultClip; }
@@ -78,49 +80,69 @@ private:
         float weight = 0;
     };
 
-    /// What each frame reads comes first, so that a blank second track costs one line of memory to pass over.
+    /// What each frame reads of a track. What it blends from while it mixes lies elsewhere, in `_mixedFrom`.
     struct Track {
         Playback playback;
         float mixTime = 0;
         float mixLeft = 0;
         int serial = 0;  ///< Changes with every Begin.
         int pass = 0;
-        std::size_t nextCue = 0;
+        uint32_t nextCue = 0;
         /// What it was at the last Pose.
         int posedSerial = -1;
         float posedTime = 0;
         bool wasMixing = true;
-        /// Nothing plays or fades out on it, and `shown` is all zeros: it has no say.
+        /// Nothing plays or fades out on it, and what it shows is all zeros: it has no say.
         bool isBlank = false;
-        std::vector<Influence> shown;
-        std::vector<Influence> mixedFrom;
+    };
+
+    /// One property that the clips move, with what each track shows of it: one line of memory for a pose to read.
+    struct alignas(64) Target {
+        AnimatedProperty property;
+        std::array<Influence, kTrackCount> shown;
     };
 
     static const ClipSet kNoClips;
 
     void FindTargets();
-    void Sample(Track& track) const;
+    void Sample(int track);
     void Raise(const Clip::Cue& cue);
+    /// For the loop over all players: calls the Advance of the class it is, from what that loop reads anyway.
+    void AdvanceInLoop(float deltaTime);
 
     /// Starts to fetch what Advance reads of the player itself, and then, once that has come, what Pose reads
     /// elsewhere: for the loop over all players, which asks a few ahead.
     void PrefetchAdvance() const;
     void PrefetchPose() const;
 
-    // Thousands advance in a crowded frame, so what that reads sits together behind the component's own fields, and
-    // what only events, starts and rebinds need comes last.
-    bool _isListed = false;
+    // What only events, starts and rebinds read fills the rest of the component's last line of memory.
     const ClipSet* _clips = &kNoClips;
+    const Clip* _defaultClip = nullptr;
+    std::vector<std::function<void(std::string_view)>> _handlers;
+
+    // Thousands advance in a crowded frame, so all that an advance reads of the player itself lies in two lines of
+    // its own, starting with what tells the loop over all players whether and how to advance it.
+    alignas(64) bool _isAdvancing = false;  ///< Enabled, as the loop knows without asking the component.
+    bool _isListed = false;
+    const bool _isSkeleton;
+
+public:
+    bool unscaled = false;
+    float speed = 1;
 
 protected:
     /// An animator's trigger, which it takes at its next Advance. Kept here, among what every Advance reads.
     const Clip* _triggered = nullptr;
 
 private:
-    std::vector<AnimatedProperty> _properties;
+    /// The elements of `_targetStore`, one for each of the clip set's targets.
+    Target* _targets = nullptr;
+    uint32_t _targetCount = 0;
     std::array<Track, kTrackCount> _tracks;
-    const Clip* _defaultClip = nullptr;
-    std::vector<std::function<void(std::string_view)>> _handlers;
+
+    std::vector<Target> _targetStore;
+    /// For each track, what each target showed when it began to blend.
+    std::array<std::vector<Influence>, kTrackCount> _mixedFrom;
 
 public:
     /// The named events of the clips.

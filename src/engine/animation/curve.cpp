@@ -89,20 +89,23 @@ std::optional<Curve> Curve::Parse(std::string_view text) {
 std::optional<Gradient> Gradient::Parse(std::string_view text) {
     const auto texts = SplitKeys(text);
     if (!texts) return std::nullopt;
-    Gradient gradient;
+    std::vector<Stop> stops;
     for (const auto& [time, value] : *texts) {
         const auto color = base::Color::Parse(value);
         if (!color) return std::nullopt;
-        gradient._stops.push_back({time, *color});
+        stops.push_back({time, *color});
     }
+    Gradient gradient;
+    gradient._stops = SharedList<Stop>(std::move(stops));
     return gradient;
 }
 
 base::Color Gradient::Between(float time) const {
-    const auto next = FirstAfter(_stops, time);
-    if (next == _stops.begin()) return next->color;
+    const std::vector<Stop>& stops = _stops.Values();
+    const auto next = FirstAfter(stops, time);
+    if (next == stops.begin()) return next->color;
     const Stop& last = *(next - 1);
-    if (next == _stops.end()) return last.color;
+    if (next == stops.end()) return last.color;
     return base::Lerp(last.color, next->color, base::InverseLerp(last.time, next->time, time));
 }
 

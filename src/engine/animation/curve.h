@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/math.h"
@@ -19,6 +21,42 @@ struct KeyText {
 /// None for an empty list, a bad time or times that go backwards.
 std::optional<std::vector<KeyText>> SplitKeys(std::string_view text);
 std::optional<float> ParseNumber(std::string_view text);
+
+/// A list that never changes once made, which copies share rather than duplicate. A curve or a gradient is read from a
+/// template once and copied into every instance of it: sharing their keys keeps one copy of them in memory for all the
+/// instances that draw in a frame, rather than one each, and makes the copy an increment.
+template <class T>
+class SharedList {
+public:
+    SharedList() = default;
+    explicit SharedList(std::vector<T> values) : _block(values.empty() ? &kNone : new Block{{1}, std::move(values)}) {}
+    SharedList(const SharedList& other) noexcept : _block(other._block) { Hold(); }
+    SharedList& operator=(const SharedList& other) noexcept {
+        SharedList copy(other);
+        std::swap(_block, copy._block);
+        return *this;
+    }
+    ~SharedList() {
+        if (_block != &kNone && _block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete _block;
+    }
+
+    const std::vector<T>& Values() const { return _block->values; }
+    bool IsEmpty() const { return _block == &kNone; }
+
+private:
+    struct Block {
+        mutable std::atomic<int> refs;
+        std::vector<T> values;
+    };
+    /// Every empty list points here, so that reading the values needs no test. It is never counted.
+    static inline const Block kNone{};
+
+    void Hold() const {
+        if (_block != &kNone) _block->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    const Block* _block = &kNone;
+};
 
 /// A cubic curve through its keys, level beyond both ends.
 class Curve {
@@ -41,7 +79,7 @@ public:
     /// straight lines.
     static std::optional<Curve> Parse(std::string_view text);
 
-    float Evaluate(float time) const { return Evaluate(_keys, time); }
+    float Evaluate(float time) const { return Evaluate(Keys(), time); }
     /// The value at `time` of a curve of these keys. Those who evaluate one curve many times in a row keep its keys at
     /// hand and call this, which is inline, so that no call and no fetch of the keys comes between the values.
     [[gnu::always_inline]] static float Evaluate(std::span<const Key> keys, float time) {
@@ -51,7 +89,7 @@ public:
         if (keys.size() == 2) return Across(keys[0], keys[1], time);
         return Between(keys, time);
     }
-    const std::vector<Key>& Keys() const { return _keys; }
+    const std::vector<Key>& Keys() const { return _keys.Values(); }
 
 private:
     /// A curve of three keys or more: the span of the first key after `time`, searched from the front, as curves have
@@ -78,7 +116,7 @@ private:
         return base::LerpUnclamped(last.value, next.value, t * t * (3 - 2 * t)) + bend;
     }
 
-    std::vector<Key> _keys;
+    SharedList<Key> _keys;
 };
 
 /// Colours that blend into each other: "#fff 0.3:#fa0 #f000".
@@ -87,8 +125,8 @@ public:
     static std::optional<Gradient> Parse(std::string_view text);
 
     /// Without stops it is white everywhere.
-    base::Color Evaluate(float time) const { return _stops.empty() ? base::Color::White() : Between(time); }
-    bool IsWhite() const { return _stops.empty(); }
+    base::Color Evaluate(float time) const { return _stops.IsEmpty() ? base::Color::White() : Between(time); }
+    bool IsWhite() const { return _stops.IsEmpty(); }
 
 private:
     base::Color Between(float time) const;
@@ -98,7 +136,7 @@ private:
         base::Color color;
     };
 
-    std::vector<Stop> _stops;
+    SharedList<Stop> _stops;
 };
 
 /// The bounds of a random number: "0.2..0.5", or just "0.3".

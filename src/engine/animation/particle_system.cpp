@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
 #include <unordered_map>
 
@@ -40,8 +41,8 @@ Vec2 AxisOf(float degrees) {
 }
 
 /// A curve that is 1 everywhere, such as the default size over life, which leaves whatever it multiplies as it was.
-bool IsOne(const Curve& curve) {
-    return curve.Keys().size() == 1 && curve.Keys()[0].value == 1;
+bool IsOne(std::span<const Curve::Key> keys) {
+    return keys.size() == 1 && keys[0].value == 1;
 }
 
 float ScaleOf(const base::Affine& transform) {
@@ -164,7 +165,7 @@ void ParticleSystem::Play(Reach reach) {
         system._time = -system.settings.delay;
         system._nextBurst = 0;
         system._owedByTime = system._owedByDistance = 0;
-        system._lastPosition.reset();
+        system._isPlaced = false;
     });
 }
 
@@ -173,11 +174,11 @@ void ParticleSystem::Stop(Reach reach) {
 }
 
 void ParticleSystem::Clear(Reach reach) {
-    ForEach(reach, [](ParticleSystem& system) { system._particles.clear(); });
+    ForEach(reach, [](ParticleSystem& system) { system._particles.Clear(); });
 }
 
 bool ParticleSystem::IsAlive(Reach reach) const {
-    if (IsActiveAndEnabled() && (_isPlaying || !_particles.empty())) return true;
+    if (IsActiveAndEnabled() && (_isPlaying || !_particles.Empty())) return true;
     if (reach == Reach::Self) return false;
     const auto systems = GetComponentsInChildren<ParticleSystem>();
     return std::any_of(systems.begin(), systems.end(), [](const auto& system) { return system->IsAlive(Reach::Self); });
@@ -186,9 +187,10 @@ bool ParticleSystem::IsAlive(Reach reach) const {
 void ParticleSystem::LateUpdate() {
     constexpr int kPrewarmSteps = 20;
     // Most systems wait for their next play with nothing to move, and are not called until then.
-    if (!_isPlaying && _particles.empty()) return RestLateUpdate();
-    if (_isPlaying && !_lastPosition) {
+    if (!_isPlaying && _particles.Empty()) return RestLateUpdate();
+    if (_isPlaying && !_isPlaced) {
         _lastPosition = Position();
+        _isPlaced = true;
         for (int step = 0; settings.prewarm && step < kPrewarmSteps; ++step)
             Simulate(settings.life.max / kPrewarmSteps);
     }
@@ -196,9 +198,43 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
-    if (!_particles.empty()) Move(deltaTime);
+    if (!_particles.Empty()) Move(deltaTime);
     if (_isPlaying && settings.perUnit > 0) EmitOverDistance();
     if (_isPlaying) EmitOverTime(deltaTime);
+}
+
+// Moves each particle and drops those that have lived their life in the same pass, the others keeping their order. The
+// looks are read only to close a gap that a dropped one left.
+template <class Step>
+[[gnu::always_inline]] inline void ParticleSystem::MoveEach(Step step) {
+    Particle* const moving = _particles.Moving();
+    Look* const looks = _particles.Looks();
+    const std::uint32_t count = _particles.Size();
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Particle& particle = moving[i];
+        step(particle);
+        if (particle.age >= particle.life) continue;
+        if (kept != i) {
+            moving[kept] = particle;
+            looks[kept] = looks[i];
+        }
+        ++kept;
+    }
+    _particles.Truncate(kept);
+}
+
+void ParticleSystem::Particles::Grow() {
+    const std::uint32_t capacity = std::max(2 * _capacity, 8u);
+    auto memory = std::make_unique_for_overwrite<std::byte[]>(LooksAt(capacity) + capacity * sizeof(Look));
+    auto* const moving = reinterpret_cast<Particle*>(memory.get());
+    auto* const looks = reinterpret_cast<Look*>(memory.get() + LooksAt(capacity));
+    std::uninitialized_default_construct_n(moving, capacity);
+    std::uninitialized_default_construct_n(looks, capacity);
+    std::copy_n(Moving(), _size, moving);
+    std::copy_n(Looks(), _size, looks);
+    _memory = std::move(memory);
+    _capacity = capacity;
 }
 
 void ParticleSystem::Move(float deltaTime) {
@@ -208,29 +244,28 @@ void ParticleSystem::Move(float deltaTime) {
     const float slowing = settings.drag == 0 ? 1.f : std::exp(-settings.drag * deltaTime);
     if (settings.orbit == 0) {
         // The same sums as below with no turn, which most systems have.
-        for (Particle& particle : _particles) {
+        MoveEach([&](Particle& particle) {
             particle.age += deltaTime;
             particle.angle += particle.spin * deltaTime;
             particle.velocity = particle.velocity * slowing + fall;
             particle.position = centre + (particle.position - centre) + particle.velocity * deltaTime;
-        }
+        });
     } else {
         const base::Affine turn = base::Affine::From({}, settings.orbit * deltaTime, {1, 1});
-        for (Particle& particle : _particles) {
+        MoveEach([&](Particle& particle) {
             particle.age += deltaTime;
             particle.angle += particle.spin * deltaTime;
             particle.velocity = turn.Vector(particle.velocity * slowing + fall);
             particle.position = centre + turn.Vector(particle.position - centre) + particle.velocity * deltaTime;
-        }
+        });
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
-    if (floor && settings.world) Bounce(*floor);
+    if (settings.world && floor) Bounce(*floor);
 }
 
 void ParticleSystem::Bounce(const Node& ground) {
     constexpr float kLiveliness = 0.45f;
     const Vec2 up = ground.Up();
-    for (Particle& particle : _particles) {
+    for (Particle& particle : std::span(_particles.Moving(), _particles.Size())) {
         const float height = base::Dot(particle.position - ground.Position(), up);
         if (height >= 0 || base::Dot(particle.velocity, up) >= 0) continue;
         particle.position -= up * height;
@@ -263,7 +298,7 @@ void ParticleSystem::EmitBurstsUpTo(float time) {
 }
 
 void ParticleSystem::EmitOverDistance() {
-    const Vec2 from = *std::exchange(_lastPosition, Position());
+    const Vec2 from = std::exchange(_lastPosition, Position());
     if (!emitting || _time < 0) return;
     _owedByDistance += settings.perUnit * base::Distance(from, Position());
     const int count = std::min(TakeWhole(_owedByDistance), settings.max);
@@ -286,7 +321,9 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
         const float slice = firstSlice + (static_cast<float>(i) + Pick(random, {0, 1})) / static_cast<float>(count);
         const Vec2 direction = DirectionOf(settings.direction + settings.spread * (base::Repeat(slice, 1) - 0.5f));
         const Vec2 inBox{Pick(random, {-0.5f, 0.5f}), Pick(random, {-0.5f, 0.5f})};
-        Particle& particle = _particles.emplace_back();
+        const std::uint32_t added = _particles.Add();
+        Particle& particle = _particles.Moving()[added];
+        Look& look = _particles.Looks()[added];
         particle.position = space.Point(direction * Pick(random, settings.radius) + settings.box * inBox);
         particle.velocity = space.Vector(direction * Pick(random, settings.speed));
         particle.age = 0;
@@ -294,17 +331,17 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
         const float size = Pick(random, settings.size) * scale;
         particle.angle = Pick(random, settings.angle) + turn;
         particle.spin = Pick(random, settings.spin);
-        particle.sprite = Pick(random, settings.sprites);
-        particle.color = Pick(random, settings.colors);
-        const Vec2 pixels = particle.sprite.Size();
-        particle.extent = pixels / std::max(pixels.x, pixels.y) * size;
-        particle.axis = particle.spin == 0 && !settings.stretch ? AxisOf(particle.angle) : Vec2();
+        look.sprite = Pick(random, settings.sprites);
+        look.color = Pick(random, settings.colors);
+        const Vec2 pixels = look.sprite.Size();
+        look.extent = pixels / std::max(pixels.x, pixels.y) * size;
+        look.axis = particle.spin == 0 && !settings.stretch ? AxisOf(particle.angle) : Vec2();
     }
 }
 
-[[gnu::always_inline]] inline base::Affine ParticleSystem::PlacementOf(const Particle& particle,
+[[gnu::always_inline]] inline base::Affine ParticleSystem::PlacementOf(const Particle& particle, const Look& look,
                                                                        std::optional<float> stretch, float growth) {
-    Vec2 size = particle.extent;
+    Vec2 size = look.extent;
     if (stretch) {
         // Pointing the way it flies: the axis a quarter turn clockwise from the velocity, found without turning the
         // velocity into an angle and back.
@@ -314,39 +351,42 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
             return base::Affine::From(particle.position, base::HeadingOf(particle.velocity), size * growth);
         return Placement(particle.position, Vec2(particle.velocity.y, -particle.velocity.x) / speed, size * growth);
     }
-    const Vec2 axis = particle.axis != Vec2() ? particle.axis : AxisOf(particle.angle);
+    const Vec2 axis = look.axis != Vec2() ? look.axis : AxisOf(particle.angle);
     return Placement(particle.position, axis, size * growth);
 }
 
 void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
-    if (_particles.empty()) return;
-    // The particles and the curves' keys lie elsewhere: they are asked for together rather than one after another.
-    __builtin_prefetch(_particles.data());
-    __builtin_prefetch(settings.sizeOverLife.Keys().data());
-    __builtin_prefetch(settings.alphaOverLife.Keys().data());
+    if (_particles.Empty()) return;
+    // The particles lie elsewhere: both arrays are asked for at once rather than one after the other. The curves' keys
+    // are shared by all the systems of an effect, so they are usually at hand.
+    const Particle* particle = _particles.Moving();
+    const Particle* const end = particle + _particles.Size();
+    const Look* look = _particles.Looks();
+    __builtin_prefetch(particle);
+    __builtin_prefetch(look);
+    // Read once, as the list's writes could be anywhere for all the compiler knows.
+    const std::span<const Curve::Key> alphaOverLife = settings.alphaOverLife.Keys();
+    const std::span<const Curve::Key> growth = settings.sizeOverLife.Keys();
+    const bool grows = !IsOne(growth);
     // The view is composed into the particles' space once, so that each corner is mapped once.
     const base::Affine toPixels = settings.world ? list.View() : list.View() * GetNode()->World();
     const base::Color tinted = tint * color;
     // Multiplying by the white of no gradient changes nothing, so it is skipped.
     const Gradient* const colorOverLife = settings.colorOverLife.IsWhite() ? nullptr : &settings.colorOverLife;
-    // Read once, as the list's writes could be anywhere for all the compiler knows.
-    const std::span<const Curve::Key> alphaOverLife = settings.alphaOverLife.Keys();
-    const std::span<const Curve::Key> growth = settings.sizeOverLife.Keys();
-    const bool grows = !IsOne(settings.sizeOverLife);
     const std::optional<float> stretch = settings.stretch;
     const bool additive = settings.additive;
     const bool hasCore = settings.core > 0;
     const base::Rect whole = base::Rect::Around({}, {1, 1});
     const base::Rect core = base::Rect::Around({}, Vec2(settings.core));
-    for (const Particle& particle : _particles) {
-        const Sprite sprite = particle.sprite;
+    for (; particle != end; ++particle, ++look) {
+        const Sprite sprite = look->sprite;
         if (!sprite) continue;
-        const float fraction = particle.age / particle.life;
-        base::Color shade = tinted * particle.color;
+        const float fraction = particle->age / particle->life;
+        base::Color shade = tinted * look->color;
         if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
         shade.a *= Curve::Evaluate(alphaOverLife, fraction);
         const base::Affine placement =
-            toPixels * PlacementOf(particle, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
+            toPixels * PlacementOf(*particle, *look, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
         list.AddRectInPixels(sprite.GetTexture(), placement, whole, sprite.Uv(), Tint(shade, additive));
         if (!hasCore) continue;
         list.AddRectInPixels(sprite.GetTexture(), placement, core, sprite.Uv(),

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -17,39 +21,40 @@ struct ParticleSettings {
         int count = 0;
     };
 
-    // What painting reads comes first, then what each frame's update reads, then what only emitting reads, so that
-    // each of them touches as few lines of memory as it can.
-    Curve sizeOverLife = Curve::Constant(1);
-    Curve alphaOverLife = Curve::Linear(0.5f, 1, 1, 0);
-    Gradient colorOverLife;
-    /// When set, the sprite points the way it flies, and grows longer by the distance of this many seconds.
-    std::optional<float> stretch;
-    /// The size of a white copy on top, as a fraction.
-    float core = 0;
+    // What painting reads comes first, then what each frame's update reads, then what only emitting reads. The system
+    // keeps its per-frame state and its colour right before them, so that painting a system reads two lines of it
+    // beyond the component's own, and updating one two as well, or three where it has particles to move.
     bool additive = true;
     /// Particles stay where they were emitted instead of moving with the node.
     bool world = false;
-    bool unscaled = false;
-    /// A loop starts as if it had been running for a while.
-    bool prewarm = false;
+    /// The size of a white copy on top, as a fraction.
+    float core = 0;
+    /// When set, the sprite points the way it flies, and grows longer by the distance of this many seconds.
+    std::optional<float> stretch;
+    Curve sizeOverLife = Curve::Constant(1);
+    Curve alphaOverLife = Curve::Linear(0.5f, 1, 1, 0);
+    Gradient colorOverLife;
+    float delay = 0;
+    int max = 256;
 
-    base::Vec2 gravity;
+    float rate = 0;  ///< A second.
+    /// How long it emits. Left out of a template, it lasts until the last burst has died.
+    float duration = 1;
+    float perUnit = 0;  ///< For each unit that the node travels.
     /// The speed falls by a factor of e this many times a second.
     float drag = 0;
     /// Degrees a second round the node.
     float orbit = 0;
-    float rate = 0;     ///< A second.
-    float perUnit = 0;  ///< For each unit that the node travels.
-    /// How long it emits. Left out of a template, it lasts until the last burst has died.
-    float duration = 1;
-    float delay = 0;
+    bool unscaled = false;
+    /// A loop starts as if it had been running for a while.
+    bool prewarm = false;
     bool loop = false;
     bool playOnEnable = true;
-    int max = 256;
+    base::Vec2 gravity;
     std::vector<Burst> bursts;
-
     float direction = 90;
     float spread = 360;
+
     /// How far from the centre a particle starts, along its direction.
     Interval radius;
     base::Vec2 box;
@@ -70,29 +75,83 @@ bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst);
 
 /// Sparks, smoke and flashes: many small sprites that fly, change and fade. In templates it is `<Particles>`. Rules
 /// wait on it, so it runs without a picture too, and it never draws from the game's random source.
-class ParticleSystem final : public Renderer {
+class alignas(64) ParticleSystem final : public Renderer {
+    /// What each frame's update reads and writes of a particle, two to a line of memory.
     struct Particle {
         base::Vec2 position;
         base::Vec2 velocity;
         float age;
         float life;
-        /// The sprite's sides at the particle's size, before it grows over its life.
-        base::Vec2 extent;
         float angle;
         float spin;
+    };
+    /// What only painting reads of it.
+    struct Look {
+        /// The sprite's sides at the particle's size, before it grows over its life.
+        base::Vec2 extent;
         /// Which way the sprite points, found once for one that neither spins nor stretches, as its angle never changes
         /// then. Zero, which is no direction, for the others.
         base::Vec2 axis;
         Sprite sprite;
         base::Color color;
     };
+    /// The particles, each in two arrays with one count, which lie in one block of memory: the update walks the first
+    /// alone.
+    class Particles {
+    public:
+        std::uint32_t Size() const { return _size; }
+        bool Empty() const { return _size == 0; }
+        Particle* Moving() { return reinterpret_cast<Particle*>(_memory.get()); }
+        const Particle* Moving() const { return reinterpret_cast<const Particle*>(_memory.get()); }
+        Look* Looks() { return reinterpret_cast<Look*>(_memory.get() + LooksAt(_capacity)); }
+        const Look* Looks() const { return reinterpret_cast<const Look*>(_memory.get() + LooksAt(_capacity)); }
+        /// Room for one more at the end, which the caller sets whole.
+        std::uint32_t Add() {
+            if (_size == _capacity) Grow();
+            return _size++;
+        }
+        /// Keeps the first `size`.
+        void Truncate(std::uint32_t size) { _size = size; }
+        void Clear() { _size = 0; }
 
-    // Painting and each frame's update begin with these, right behind the renderer's own fields, which is where the
-    // painter fetches ahead of drawing; the settings that they read follow.
-    std::vector<Particle> _particles;
+    private:
+        static std::size_t LooksAt(std::uint32_t capacity) { return std::size_t{capacity} * sizeof(Particle); }
+        void Grow();
+
+        std::unique_ptr<std::byte[]> _memory;
+        std::uint32_t _size = 0;
+        std::uint32_t _capacity = 0;
+    };
+    // The block is freed without ending each particle's life first.
+    static_assert(std::is_trivially_destructible_v<Particle> && std::is_trivially_destructible_v<Look>);
+    static_assert(sizeof(Particle) % alignof(Look) == 0 && alignof(Look) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    // The system starts on a line of its own, so that what painting and each frame's update read lies in the three
+    // lines after the component's first: the particles and the state of the cycle in the line of the renderer's own
+    // fields, which is where the painter fetches ahead of drawing; then the colour and the settings that painting
+    // reads; then those that the update reads.
+    Particles _particles;
     bool _isPlaying = false;
 
 public:
+    /// While false it plays on, but nothing comes out.
+    bool emitting = true;
+
+private:
+    /// Its position has been taken since it was last played: on the first frame after Play, by when whoever spawned it
+    /// has put it in its place.
+    bool _isPlaced = false;
+    float _time = 0;  ///< Into the cycle; negative during the delay.
+    std::uint32_t _nextBurst = 0;
+    float _owedByTime = 0;
+
+public:
+    /// Tints all particles, the living ones too.
+    base::Color color;
+    ParticleSettings settings;
+    /// World-space particles bounce off the line through this node, on its upper side.
+    Ref<Node> floor;
+
     enum class Reach { Self, WithChildren };
 
     void Bind(Binder& binder) override;
@@ -110,19 +169,11 @@ public:
     /// Still emitting, or some particle still lives.
     bool IsAlive(Reach reach = Reach::WithChildren) const;
     bool IsPlaying() const { return _isPlaying; }
-    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    int ParticleCount() const { return static_cast<int>(_particles.Size()); }
 
     /// These work whether or not it is playing.
     void Emit(int count) { EmitAt(Position(), count); }
     void EmitAt(base::Vec2 worldPoint, int count = 1);
-
-    /// Tints all particles, the living ones too.
-    base::Color color;
-    ParticleSettings settings;
-    /// While false it plays on, but nothing comes out.
-    bool emitting = true;
-    /// World-space particles bounce off the line through this node, on its upper side.
-    Ref<Node> floor;
 
 private:
     template <class Action>
@@ -133,14 +184,14 @@ private:
     void EmitOverTime(float deltaTime);
     void EmitOverDistance();
     void EmitBurstsUpTo(float time);
-    static base::Affine PlacementOf(const Particle& particle, std::optional<float> stretch, float growth);
+    template <class Step>
+    void MoveEach(Step step);
+    static base::Affine PlacementOf(const Particle& particle, const Look& look, std::optional<float> stretch,
+                                    float growth);
 
-    float _time = 0;  ///< Into the cycle; negative during the delay.
-    std::size_t _nextBurst = 0;
-    float _owedByTime = 0;
     float _owedByDistance = 0;
-    /// None until the first frame after Play, by when whoever spawned it has put it in its place.
-    std::optional<base::Vec2> _lastPosition;
+    /// Where it was on the last frame, once it has been placed.
+    base::Vec2 _lastPosition;
 };
 
 }  // namespace engine

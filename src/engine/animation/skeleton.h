@@ -14,6 +14,8 @@ struct Element;
 /// bone towards a point, which other bones can turn to follow.
 class Skeleton final : public ClipPlayer {
 public:
+    Skeleton() : ClipPlayer(true) {}
+
     void Bind(Binder& binder) override;
     void Advance(float deltaTime) override;
 

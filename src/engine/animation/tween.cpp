@@ -72,6 +72,14 @@ struct TweenRun {
 
     float Eased(float progress) const { return curve ? curve->Evaluate(progress) : Evaluate(ease, progress); }
 
+    /// Before this time a Seek does nothing that could be seen: a run that only waits, with no parts and nothing to
+    /// do when stopped, has nothing to do until its end. A run whose target has gone may hear of it late, as a stop
+    /// does nothing for it and IsAlive asks anew. Never for the others.
+    float WakeTime() const {
+        const bool isWaiting = !apply && !onStop && parts.empty() && !isPart && cycles > 0;
+        return isWaiting ? (duration <= 0 ? delay : Length()) : -base::kInfinity;
+    }
+
     Ref<Object> target;
     bool needsTarget = true;
     float duration = 0;
@@ -90,8 +98,9 @@ struct TweenRun {
     float startInSequence = 0;
 
     State state = State::Running;
-    double elapsed = 0;
     int cycle = 0;
+    /// Whether the loop over all runs may pass over it until its end.
+    bool isAsleep = false;
 };
 
 namespace {
@@ -100,24 +109,74 @@ class Tweens {
 public:
     Tweens() { Engine::On(Phase::Animation).AddListener(this, &Tweens::Advance); }
 
+    void Start(std::shared_ptr<TweenRun> run) {
+        clocks.emplace_back();
+        runs.push_back(std::move(run));
+    }
+
+    /// For a change to the timing of a run that may be asleep: every run is looked at again in the next frame.
+    static void Wake(const TweenRun& run) {
+        if (run.isAsleep) Engine::Service<Tweens>()._isAnyChanged = true;
+    }
+
     std::vector<std::shared_ptr<TweenRun>> runs;
 
 private:
+    /// The clock of the run at the same place in `runs`. A run with nothing to do before some time sleeps until
+    /// then: its clock moves on here, and the loop leaves the run itself alone.
+    struct RunClock {
+        double elapsed = 0;
+        float wakeAt = -base::kInfinity;
+        Clock clock = Clock::Scaled;  ///< A copy of the run's while it sleeps.
+        bool isDone = false;
+    };
+
     void Advance() {
+        if (std::exchange(_isAnyChanged, false)) {
+            for (RunClock& clock : clocks) clock.wakeAt = -base::kInfinity;
+        }
+        bool isAnyDone = false;
         // Those made on the way start in the next frame.
         for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
+            RunClock& clock = clocks[i];
+            if (clock.isDone) continue;
+            if (clock.wakeAt > -base::kInfinity) {
+                clock.elapsed += Time::DeltaTime(clock.clock);
+                if (static_cast<float>(clock.elapsed) < clock.wakeAt) continue;
+            }
             TweenRun& run = *runs[i];
-            if (run.isPart) continue;
-            run.elapsed += Time::DeltaTime(run.clock);
+            if (run.isPart) {
+                clock.isDone = isAnyDone = true;
+                continue;
+            }
+            if (clock.wakeAt == -base::kInfinity) clock.elapsed += Time::DeltaTime(run.clock);
             try {
-                run.Seek(static_cast<float>(run.elapsed));
+                run.Seek(static_cast<float>(clock.elapsed));
             } catch (...) {
                 LogError(std::current_exception(), "a tween");
                 run.Stop();
             }
+            if (run.state != TweenRun::State::Running) {
+                clock.isDone = isAnyDone = true;
+                continue;
+            }
+            clock.wakeAt = run.WakeTime();
+            clock.clock = run.clock;
+            run.isAsleep = clock.wakeAt > -base::kInfinity;
         }
-        std::erase_if(runs, [](const auto& run) { return run->isPart || run->state != TweenRun::State::Running; });
+        if (!isAnyDone) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (clocks[i].isDone) continue;
+            runs[kept] = std::move(runs[i]);
+            clocks[kept++] = clocks[i];
+        }
+        runs.resize(kept);
+        clocks.resize(kept);
     }
+
+    std::vector<RunClock> clocks;
+    bool _isAnyChanged = false;
 };
 
 /// An offset laid over a property of a node, which others may change meanwhile.
@@ -166,8 +225,9 @@ Swing Shake(Vec2 strength) {
 }
 
 std::shared_ptr<TweenRun> StartRun(Ref<Object> target, float duration) {
-    return Engine::Service<Tweens>().runs.emplace_back(
-        std::make_shared<TweenRun>(TweenRun{.target = target, .duration = std::max(0.f, duration)}));
+    Tweens& tweens = Engine::Service<Tweens>();
+    tweens.Start(std::make_shared<TweenRun>(TweenRun{.target = target, .duration = std::max(0.f, duration)}));
+    return tweens.runs.back();
 }
 
 std::shared_ptr<TweenRun> StartSwinging(Ref<Node> node, Overlay::Getter get, Overlay::Setter set, Swing swing,
@@ -246,6 +306,7 @@ Tween Tween::Insert(float atTime, Tween part) const {
     // A part without a target is left out, where one that loses it later ends the sequence.
     if (!run || !part.IsAlive() || added->isPart || added == run) return *this;
     if (added->cycles < 0) throw std::logic_error("A sequence cannot hold a tween that loops for ever");
+    Tweens::Wake(*run);
     added->isPart = true;
     added->startInSequence = atTime;
     run->duration = std::max(run->duration, atTime + added->Length());
@@ -272,12 +333,16 @@ Tween Tween::WithCurve(const Curve& curve) const {
 }
 
 Tween Tween::WithDelay(float seconds) const {
-    if (const auto run = _run.lock()) run->delay = seconds;
+    if (const auto run = _run.lock()) {
+        Tweens::Wake(*run);
+        run->delay = seconds;
+    }
     return *this;
 }
 
 Tween Tween::WithLoops(int cycles, LoopMode mode) const {
     if (const auto run = _run.lock()) {
+        Tweens::Wake(*run);
         run->cycles = cycles == 0 ? 1 : cycles;
         run->loopMode = mode;
     }
@@ -285,7 +350,10 @@ Tween Tween::WithLoops(int cycles, LoopMode mode) const {
 }
 
 Tween Tween::Unscaled(bool isUnscaled) const {
-    if (const auto run = _run.lock()) run->clock = isUnscaled ? Clock::Unscaled : Clock::Scaled;
+    if (const auto run = _run.lock()) {
+        Tweens::Wake(*run);
+        run->clock = isUnscaled ? Clock::Unscaled : Clock::Scaled;
+    }
     return *this;
 }
 

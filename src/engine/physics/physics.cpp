@@ -57,10 +57,19 @@ bool ParseAttribute(std::string_view text, LayerMask& mask) {
 
 int Physics::Overlap(const Shape& shape, const QueryFilter& filter, Colliders& found) {
     found.clear();
-    Engine::Service<PhysicsWorld>().ForEachNear(shape.Bounds(), filter, [&](const PhysicsWorld::Body& body) {
+    PhysicsWorld& world = Engine::Service<PhysicsWorld>();
+    const base::Rect area = shape.Bounds();
+    const auto take = [&](const PhysicsWorld::Body& body) {
         if (body.shape.Overlaps(shape)) found.push_back(body.collider);
-    });
-    std::sort(found.begin(), found.end());
+    };
+    // An area that takes in much of the crowd is walked in order; for a small one the tree finds the few, which are
+    // then sorted.
+    if (world.CoversMuch(area)) {
+        world.ForEachInOrder(area, filter, take);
+    } else {
+        world.ForEachNear(area, filter, take);
+        std::sort(found.begin(), found.end());
+    }
     return static_cast<int>(found.size());
 }
 

@@ -132,6 +132,28 @@ private:
 namespace detail {
 
 using PlainCallback = void (Component::*)();
+using DirectCallback = void (*)(Component&);
+
+// A component's class is always the one whose kind made it, so its own override is the one that a call through the
+// table of functions would find.
+template <class T>
+void CallUpdate(Component& component) {
+    static_cast<T&>(component).T::Update();
+}
+template <class T>
+void CallLateUpdate(Component& component) {
+    static_cast<T&>(component).T::LateUpdate();
+}
+template <class T>
+constexpr DirectCallback kUpdateOf = [] {
+    if constexpr (requires(T& component) { component.T::Update(); }) return &CallUpdate<T>;
+    return DirectCallback{};
+}();
+template <class T>
+constexpr DirectCallback kLateUpdateOf = [] {
+    if constexpr (requires(T& component) { component.T::LateUpdate(); }) return &CallLateUpdate<T>;
+    return DirectCallback{};
+}();
 
 // `&T::Update` has Component's type only if no class in between declares it; a private override fails the test too.
 template <class T>
@@ -143,7 +165,7 @@ inline constexpr ComponentKind kKindOf{
 , .hasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), PlainCallback>; },
     .watchesMoves = !requires { requires std::same_as<decltype(&T::OnMoved), PlainCallback>; },
     .watchesParent = !requires { requires std::same_as<decltype(&T::OnParentChanged), PlainCallback>; },
-    .groupsPainting = requires { requires T::kGroupsPainting; },
+    .groupsPainting = requires { requires T::kGroupsPainting; }, .update = kUpdateOf<T>, .lateUpdate = kLateUpdateOf<T>,
 };  // namespace engine
 
 }  // namespace detail

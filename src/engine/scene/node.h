@@ -26,6 +26,10 @@ struct ComponentKind {
     bool watchesParent;
     /// Whether switching it on or off changes how the world pass takes its node's tree.
     bool groupsPainting;
+    /// The class's own Update and LateUpdate, called without reading the component's table of functions; null where
+    /// the class hides its override, and the passes call it as any other then.
+    void (*update)(Component&) = nullptr;
+    void (*lateUpdate)(Component&) = nullptr;
 };
 
 /// A named object in a scene's tree: a place in the world, an active flag, children, and the components that give it
@@ -232,7 +236,8 @@ private:
     bool ShouldBeActive() const {
         return _isActiveSelf && !_isDoomed && (_parent ? _parent->_isActiveInHierarchy : _isScene);
     }
-    void SpreadActivity(std::vector<Component*>& affected);
+    /// Given whether the parent is now active in the hierarchy, so that a node below need not read its parent.
+    void SpreadActivity(std::vector<Component*>& affected, bool isParentActive);
     void NotifyChildrenChanged();
     void MarkPaintStale();
     void NotifyParentChanged();

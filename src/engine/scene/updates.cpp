@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-int Append(std::vector<Component*>& list, Component& component) {
-    list.push_back(&component);
+template <class Entry>
+int Append(std::vector<Entry>& list, Component& component, void (*call)(Component&)) {
+    list.push_back({&component, call});
     return static_cast<int>(list.size()) - 1;
 }
 
@@ -24,8 +25,9 @@ Component* Marked(Component* entry, bool isResting) {
     return reinterpret_cast<Component*>(isResting ? bits | kResting : bits);
 }
 
-void Vacate(std::vector<Component*>& list, std::size_t& holes, int index) {
-    list[static_cast<std::size_t>(index)] = nullptr;
+template <class Entry>
+void Vacate(std::vector<Entry>& list, std::size_t& holes, int index) {
+    list[static_cast<std::size_t>(index)].component = nullptr;
     ++holes;
 }
 
@@ -33,8 +35,9 @@ void Vacate(std::vector<Component*>& list, std::size_t& holes, int index) {
 
 void Updates::Add(Component& component) {
     if (!component._hasStarted) _unstarted.push_back(&component);
-    if (component._kind->hasUpdate) component._updateIndex = Append(_updated.entries, component);
-    if (component._kind->hasLateUpdate) component._lateUpdateIndex = Append(_lateUpdated.entries, component);
+    const ComponentKind& kind = *component._kind;
+    if (kind.hasUpdate) component._updateIndex = Append(_updated.entries, component, kind.update);
+    if (kind.hasLateUpdate) component._lateUpdateIndex = Append(_lateUpdated.entries, component, kind.lateUpdate);
 }
 
 void Updates::Remove(Component& component) {
@@ -44,12 +47,12 @@ void Updates::Remove(Component& component) {
 }
 
 void Updates::Rest(Component& component) {
-    Component*& entry = _lateUpdated.entries[static_cast<std::size_t>(component._lateUpdateIndex)];
+    Component*& entry = _lateUpdated.entries[static_cast<std::size_t>(component._lateUpdateIndex)].component;
     entry = Marked(entry, true);
 }
 
 void Updates::Wake(Component& component) {
-    Component*& entry = _lateUpdated.entries[static_cast<std::size_t>(component._lateUpdateIndex)];
+    Component*& entry = _lateUpdated.entries[static_cast<std::size_t>(component._lateUpdateIndex)].component;
     entry = Marked(entry, false);
 }
 
@@ -67,23 +70,37 @@ void Updates::Run(List& list, int Component::* index, void (Component::*callback
     RunStarts();
     // Squeezed once the nulls are a quarter of the list; only those behind the first null move, so only they are told
     // their new place. The order of the calls is the same either way.
-    std::vector<Component*>& entries = list.entries;
+    std::vector<Entry>& entries = list.entries;
     if (list.holes * 4 > entries.size()) {
-        const auto gap = std::find(entries.begin(), entries.end(), nullptr);
+        const auto isHole = [](const Entry& entry) { return entry.component == nullptr; };
+        const auto gap = std::find_if(entries.begin(), entries.end(), isHole);
         const auto first = static_cast<size_t>(gap - entries.begin());
-        entries.erase(std::remove(gap, entries.end(), nullptr), entries.end());
-        for (size_t i = first; i < entries.size(); ++i) Marked(entries[i], false)->*index = static_cast<int>(i);
+        entries.erase(std::remove_if(gap, entries.end(), isHole), entries.end());
+        for (size_t i = first; i < entries.size(); ++i)
+            Marked(entries[i].component, false)->*index = static_cast<int>(i);
         list.holes = 0;
     }
     // Components that are enabled during the pass have not started, and wait for the next one. Thousands are called
-    // in a crowded frame, each somewhere else in memory, so the next few are fetched while this one runs.
+    // in a crowded frame, each somewhere else in memory, so the next few are fetched while this one runs: for a
+    // direct call the line where its class's own fields begin, else the one with its table of functions.
     constexpr size_t kAhead = 4;
     for (size_t i = 0, count = entries.size(); i < count; ++i) {
-        if (i + kAhead < count && !IsResting(entries[i + kAhead])) __builtin_prefetch(entries[i + kAhead]);
-        Component* component = entries[i];
-        if (IsResting(component)) continue;
+        if (i + kAhead < count) {
+            const Entry& ahead = entries[i + kAhead];
+            if (!IsResting(ahead.component)) {
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) +
+                                   (ahead.call ? sizeof(Component) : 0));
+            }
+        }
+        const Entry entry = entries[i];
+        Component* component = entry.component;
+        if (IsResting(component) || !component) continue;
         try {
-            if (component) (component->*callback)();
+            if (entry.call) {
+                entry.call(*component);
+            } else {
+                (component->*callback)();
+            }
         } catch (...) {
             component->LogCallbackError(name);
         }

@@ -20,12 +20,19 @@ public:
     void RunLateUpdate() { Run(_lateUpdated, &Component::_lateUpdateIndex, &Component::LateUpdate, "LateUpdate"); }
 
 private:
+    /// A component, with its class's callback where the class lets it be called directly (see ComponentKind): the
+    /// pass then reads only what the callback itself reads of the component, and not the line that holds its table of
+    /// functions, which most callbacks have no other use for.
+    struct Entry {
+        Component* component;
+        void (*call)(Component&);
+    };
     /// A removed component leaves a null, which the passes step over, and a resting one stays in its place marked by
     /// the lowest bit of its pointer, so that the pass need not read the component to know. The nulls are squeezed out
     /// only once they are a good share of the list, since that tells every component behind the first one its new
     /// place, and so touches thousands of them in a crowded frame where a few die.
     struct List {
-        std::vector<Component*> entries;
+        std::vector<Entry> entries;
         std::size_t holes = 0;
     };
 

@@ -55,7 +55,6 @@ double Growth(double stagePercent, double wavePercent) {
 
 Enemy::Enemy()
     : _tint(std::make_unique<EnemyTint>()),
-      _moveController(std::make_unique<EnemyMoveController>()),
       _buffModule(std::make_unique<EnemyModuleBuff>(*this)),
       _shieldDungeonBuff(std::make_unique<EnemyShieldDungeonBuff>(*this)),
       _statuses(std::make_unique<Statuses>()),

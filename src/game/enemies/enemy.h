@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "game/enemies/damageable.h"
 #include "game/enemies/enemy_module_view.h"
+#include "game/enemies/enemy_move_controller.h"
 #include "game/enemies/enemy_stealth_module.h"
 
 namespace engine {
@@ -21,7 +22,6 @@ namespace game {
 
 class Acter;
 class EnemyModuleBuff;
-class EnemyMoveController;
 class EnemyShieldDungeonBuff;
 class EnemyTint;
 class SplitFragmentGroup;
@@ -49,7 +49,10 @@ constexpr eForcedMove operator|(eForcedMove a, eForcedMove b) {
 ///
 /// Enemies are pooled. One object lives many lives, each from Init to Clear, so whoever remembers an enemy also keeps
 /// its receipt or life token. It has no Update of its own: the wave director calls UpdateEnemy.
-class Enemy : public engine::Component, public IDamageable {
+///
+/// It starts on a line of the cache, so that what a frame reads of it (see the fields) lies in as few lines as it
+/// fills.
+class alignas(64) Enemy : public engine::Component, public IDamageable {
 public:
     enum class eEnemyState { NONE = -1, PALY = 1, DEATH, FRIEZE };
 
@@ -257,7 +260,7 @@ protected:
     EnemyModuleView& View() { return _view; }
     const EnemyModuleView& View() const { return _view; }
     EnemyStealthModule& Stealth() { return _stealthModule; }
-    EnemyMoveController& MoveController() const { return *_moveController; }
+    EnemyMoveController& MoveController() const { return _moveController; }
     bool UseSkeletalModel() const { return static_cast<bool>(_unitAnimModule); }
     void SetColliderEnabled(bool isEnabled);
     /// For a kind that swaps its body in mid-life. The body's animator, if it has one, takes over too.
@@ -384,12 +387,12 @@ private:
     Vec2 _originalScale{1.f, 1.f};
 
     std::unique_ptr<EnemyTint> _tint;
-    std::unique_ptr<EnemyMoveController> _moveController;
     std::unique_ptr<EnemyModuleBuff> _buffModule;
     std::unique_ptr<EnemyShieldDungeonBuff> _shieldDungeonBuff;
-    std::unique_ptr<Statuses> _statuses;
     // What a frame of walking and attacking reads, and what effects that follow the enemy and towers that aim at it
-    // read in every frame, together behind the modules that they call, so that a crowd costs a few lines each.
+    // read in every frame, with its way down the screen: three lines of the cache as the fields above lie now, so
+    // that a crowd costs a few lines each. The statuses are read only once it has had a buff stat.
+    std::unique_ptr<Statuses> _statuses;
     const TEnemy* _spec = nullptr;
     int64_t _lifeToken = 0;
     eEnemyState _state = eEnemyState::PALY;
@@ -401,6 +404,8 @@ private:
     bool _wasInAttackRange = false;
     bool _attackCooldownInitialized = false;
     bool _pendingDomeAttack = false;
+    /// The statuses' list of buff stats is not empty.
+    bool _hasBuffStats = false;
     float _attackAnimTimer = 0;
     float _pullHoldTimer = 0;
     float _cachedColliderRadius = 0;
@@ -410,6 +415,8 @@ private:
     std::optional<float> _domeRotationAngle;
     double _attackCooldown = 0;
     std::optional<Reaction> _reaction;
+    /// Takes its bearings at the first look, also from a const one.
+    mutable EnemyMoveController _moveController;
     /// Asked for the walking clip in every frame.
     EnemyModuleView _view;
     /// Asked by every tower that looks for a target, and by the effects that follow the enemy.

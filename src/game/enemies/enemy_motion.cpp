@@ -27,14 +27,14 @@ void LeanTowards(Node& body, float degrees) {
 
 void Enemy::InitMoveController() {
     if (const TEnemyMovePattern* pattern = Facade::Spec()->TEnemyMovePattern().Get(_spec->move_type)) {
-        _moveController->Init(*pattern, ColliderRadius());
+        _moveController.Init(*pattern, ColliderRadius());
     } else {
-        _moveController->InitStraight();
+        _moveController.InitStraight();
     }
 }
 
 void Enemy::ResetMoveState() {
-    _moveController->ResetState();
+    _moveController.ResetState();
 }
 
 float Enemy::Speed() const {
@@ -42,7 +42,7 @@ float Enemy::Speed() const {
 }
 
 Vec2 Enemy::Course() const {
-    return _moveController->GetVelocity(Speed(), Position());
+    return _moveController.GetVelocity(Speed(), Position());
 }
 
 Vec2 Enemy::CurrentVelocity() const {
@@ -63,8 +63,8 @@ bool Enemy::IsDomeWithinAttackRange() const {
 
 void Enemy::PrefetchStep() const {
     constexpr std::ptrdiff_t kLine = 64;
-    const char* first = reinterpret_cast<const char*>(&_tint);
-    const char* last = reinterpret_cast<const char*>(&_view + 1) - 1;
+    const char* first = reinterpret_cast<const char*>(&_statuses);
+    const char* last = reinterpret_cast<const char*>(&_stealthModule + 1) - 1;
     for (const char* line = first; line < last; line += kLine) __builtin_prefetch(line);
     __builtin_prefetch(last);
     GetNode()->PrefetchPlace();
@@ -74,7 +74,7 @@ void Enemy::Step() {
     // A knockback has the say until it has died down.
     if (_reaction) return;
     const Vec2 position = Position();
-    SetPosition(position + _moveController->GetMoveDelta(Speed(), position) * Time::DeltaTime());
+    SetPosition(position + _moveController.GetMoveDelta(Speed(), position) * Time::DeltaTime());
 }
 
 void Enemy::Move() {

@@ -7,79 +7,11 @@
 #include "game/gamedata/rows/enemy_rows.h"
 
 namespace game {
-
-/// One pattern. The base goes straight down.
-class EnemyMoveBase {
-public:
-    virtual ~EnemyMoveBase() = default;
-    virtual void Initialize(Vec2 /*spawnPos*/) {}
-    virtual void Steer(Vec2 /*currentPos*/) {}
-
-    /// The velocity at a speed of one world unit a second.
-    Vec2 direction = base::kDown;
-};
-
 namespace {
 
 constexpr float kUnitsPerSpeed = 0.1f;
 
-/// Heads for a point of the dome's rim that it picks once.
-class EnemyMoveConverge final : public EnemyMoveBase {
-public:
-    explicit EnemyMoveConverge(float maxBaseAngle) : _maxBaseAngle(maxBaseAngle) {}
-
-    void Initialize(Vec2 spawnPos) override {
-        direction = base::kDown;
-        const Ref<Dome> dome = InGameManager::Inst()->Dome();
-        if (!dome) return;
-        const float angle = engine::Engine::Random().Range(-_maxBaseAngle, _maxBaseAngle);
-        const Vec2 way = dome->DomeCenter() + base::Rotate(base::kUp, angle) * dome->DomeRadius() - spawnPos;
-        if (base::SqrLength(way) > 0.001f) direction = base::Normalized(way);
-    }
-
-private:
-    float _maxBaseAngle;
-};
-
-/// Crosses the screen as it descends, and turns once its centre is `overshoot` beyond a side.
-class EnemyMoveZigzag final : public EnemyMoveBase {
-public:
-    EnemyMoveZigzag(const EnemyMoveController::Settings& settings, float overshoot)
-        : _horizontalSpeed(settings.horizontalSpeed), _overshoot(overshoot) {
-        direction.y = -settings.descentSpeed;
-    }
-
-    void Initialize(Vec2) override {
-        direction.x = engine::Engine::Random().Value() > 0.5f ? _horizontalSpeed : -_horizontalSpeed;
-    }
-
-    void Steer(Vec2 currentPos) override {
-        const bool isAtSide = direction.x < 0 ? currentPos.x <= Battlefield::LeftEdge() - _overshoot
-                                              : currentPos.x >= Battlefield::RightEdge() + _overshoot;
-        if (isAtSide) direction.x = -direction.x;
-    }
-
-private:
-    float _horizontalSpeed;
-    float _overshoot;
-};
-
-std::unique_ptr<EnemyMoveBase> MakeStrategy(eEnemyMovePattern moveType, const EnemyMoveController::Settings& settings) {
-    switch (moveType) {
-        case eEnemyMovePattern::Converge:
-        case eEnemyMovePattern::CenterConverge: return std::make_unique<EnemyMoveConverge>(settings.maxBaseAngle);
-        case eEnemyMovePattern::Zigzag: return std::make_unique<EnemyMoveZigzag>(settings, -settings.colliderRadius);
-        case eEnemyMovePattern::ZigzagOffscreen:
-            return std::make_unique<EnemyMoveZigzag>(settings, settings.colliderRadius + settings.exitMargin);
-        default: return std::make_unique<EnemyMoveBase>();
-    }
-}
-
 }  // namespace
-
-EnemyMoveController::EnemyMoveController() : _strategy(std::make_unique<EnemyMoveBase>()) {}
-
-EnemyMoveController::~EnemyMoveController() = default;
 
 void EnemyMoveController::Init(const TEnemyMovePattern& pattern, float colliderRadius) {
     const Settings usual;
@@ -92,8 +24,26 @@ void EnemyMoveController::Init(const TEnemyMovePattern& pattern, float colliderR
 }
 
 void EnemyMoveController::Init(eEnemyMovePattern moveType, const Settings& settings) {
-    _strategy = MakeStrategy(moveType, settings);
+    _direction = base::kDown;
+    _spread = _overshoot = 0.f;
     _initialized = false;
+    switch (moveType) {
+        case eEnemyMovePattern::Converge:
+        case eEnemyMovePattern::CenterConverge:
+            _course = eCourse::Converge;
+            _spread = settings.maxBaseAngle;
+            break;
+        case eEnemyMovePattern::Zigzag:
+        case eEnemyMovePattern::ZigzagOffscreen:
+            _course = eCourse::Zigzag;
+            _spread = settings.horizontalSpeed;
+            // A plain zigzag turns as soon as its edge meets the side; the other one leaves the view first.
+            _overshoot = moveType == eEnemyMovePattern::Zigzag ? -settings.colliderRadius
+                                                               : settings.colliderRadius + settings.exitMargin;
+            _direction.y = -settings.descentSpeed;
+            break;
+        default: _course = eCourse::Straight; break;
+    }
 }
 
 void EnemyMoveController::InitStraight() {
@@ -101,18 +51,41 @@ void EnemyMoveController::InitStraight() {
 }
 
 void EnemyMoveController::EnsureInitialized(Vec2 currentPos) {
-    if (!std::exchange(_initialized, true)) _strategy->Initialize(currentPos);
+    if (!std::exchange(_initialized, true)) TakeBearings(currentPos);
+}
+
+void EnemyMoveController::TakeBearings(Vec2 spawnPos) {
+    switch (_course) {
+        case eCourse::Converge: {
+            _direction = base::kDown;
+            const Ref<Dome> dome = InGameManager::Inst()->Dome();
+            if (!dome) return;
+            const float angle = engine::Engine::Random().Range(-_spread, _spread);
+            const Vec2 way = dome->DomeCenter() + base::Rotate(base::kUp, angle) * dome->DomeRadius() - spawnPos;
+            if (base::SqrLength(way) > 0.001f) _direction = base::Normalized(way);
+            return;
+        }
+        case eCourse::Zigzag: _direction.x = engine::Engine::Random().Value() > 0.5f ? _spread : -_spread; return;
+        case eCourse::Straight: return;
+    }
+}
+
+void EnemyMoveController::Steer(Vec2 currentPos) {
+    if (_course != eCourse::Zigzag) return;
+    const bool isAtSide = _direction.x < 0 ? currentPos.x <= Battlefield::LeftEdge() - _overshoot
+                                           : currentPos.x >= Battlefield::RightEdge() + _overshoot;
+    if (isAtSide) _direction.x = -_direction.x;
 }
 
 Vec2 EnemyMoveController::GetMoveDelta(float speed, Vec2 currentPos) {
     EnsureInitialized(currentPos);
-    _strategy->Steer(currentPos);
+    Steer(currentPos);
     return GetVelocity(speed, currentPos);
 }
 
 Vec2 EnemyMoveController::GetVelocity(float speed, Vec2 currentPos) {
     EnsureInitialized(currentPos);
-    return _strategy->direction * speed * kUnitsPerSpeed;
+    return _direction * speed * kUnitsPerSpeed;
 }
 
 }  // namespace game

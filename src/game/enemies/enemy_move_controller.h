@@ -1,17 +1,19 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 #include "game/prelude.h"
 
 namespace game {
 
-class EnemyMoveBase;
 enum class eEnemyMovePattern;
 struct TEnemyMovePattern;
 
 /// An enemy's way down the screen: straight, towards a point of the dome, or zigzagging between the sides. The pattern
 /// takes its bearings where the enemy first moves, not where it was spawned.
+///
+/// It is a few words kept inside the enemy, beside the other fields that a frame of walking reads, since every enemy
+/// asks it in every frame.
 class EnemyMoveController {
 public:
     struct Settings {
@@ -24,9 +26,6 @@ public:
         float exitMargin = 0.f;
     };
 
-    EnemyMoveController();
-    ~EnemyMoveController();
-
     void Init(const TEnemyMovePattern& pattern, float colliderRadius);
     void Init(eEnemyMovePattern moveType, const Settings& settings);
     void InitStraight();
@@ -37,9 +36,23 @@ public:
     Vec2 GetVelocity(float speed, Vec2 currentPos);
 
 private:
-    void EnsureInitialized(Vec2 currentPos);
+    enum class eCourse : uint8_t {
+        Straight,
+        /// Heads for a point of the dome's rim that it picks once, `_spread` degrees at most from its top.
+        Converge,
+        /// Crosses the screen at `_spread` as it descends, and turns once its centre is `_overshoot` beyond a side.
+        Zigzag,
+    };
 
-    std::unique_ptr<EnemyMoveBase> _strategy;
+    void EnsureInitialized(Vec2 currentPos);
+    void TakeBearings(Vec2 spawnPos);
+    void Steer(Vec2 currentPos);
+
+    /// The velocity at a speed of one world unit a second.
+    Vec2 _direction = base::kDown;
+    float _spread = 0.f;
+    float _overshoot = 0.f;
+    eCourse _course = eCourse::Straight;
     bool _initialized = false;
 };
 

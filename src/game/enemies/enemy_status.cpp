@@ -22,6 +22,8 @@ constexpr float kDisruptTickSeconds = 1.f;
 }  // namespace
 
 const Stat* Enemy::FindBuffStat(eStat statType) const {
+    // Asked in every frame of every enemy, and most never have one.
+    if (!_hasBuffStats) return nullptr;
     for (const auto& [type, stat] : _statuses->buffStats) {
         if (type == statType) return &stat;
     }
@@ -34,7 +36,10 @@ double Enemy::BuffRate(eStat statType) const {
 }
 
 void Enemy::AddBuffStat(eStat statType, double value, std::string_view key) {
-    if (!FindBuffStat(statType)) _statuses->buffStats.emplace_back(statType, Stat(statType));
+    if (!FindBuffStat(statType)) {
+        _statuses->buffStats.emplace_back(statType, Stat(statType));
+        _hasBuffStats = true;
+    }
     for (auto& [type, stat] : _statuses->buffStats) {
         if (type == statType) stat.AddModifier({key, value, 0, eStatLayer::BUFF});
     }
@@ -68,6 +73,7 @@ void Enemy::ClearStatuses() {
     _statuses->maxHpDots.clear();
     _statuses->slowSources.clear();
     _statuses->buffStats.clear();
+    _hasBuffStats = false;
 }
 
 int Enemy::DeBuffStackCount() const {

@@ -28,6 +28,24 @@ public:
 };
 QS_COMPONENT(ClipListener);
 
+/// Ends one node and switches another off and on again after the animation phase of its first frame.
+class LateMeddler final : public Component {
+public:
+    void LateUpdate() override {
+        if (std::exchange(_hasMeddled, true)) return;
+        Destroy(ended);
+        switched->SetActive(false);
+        switched->SetActive(true);
+    }
+
+    Ref<Node> ended;
+    Ref<Node> switched;
+
+private:
+    bool _hasMeddled = false;
+};
+QS_COMPONENT(LateMeddler);
+
 struct ClipTest : testing::Test {
     template <class Player>
     Ref<Player> Make(std::string_view xml) {
@@ -118,6 +136,20 @@ TEST_F(ClipTest, AnAnimatorPlaysOnWhenWhatItMovesIsDestroyed) {
     animator->Advance(1);
     animator->Advance(0);
     EXPECT_EQ(animator->StateName(), "Idle");
+}
+
+TEST_F(ClipTest, AnimatorsEndedOrSwitchedOffAfterTheirTurnLeaveTheOthersAdvancing) {
+    const auto ended = Make<Animator>(kAnimator);
+    const auto switched = Instantiate<Animator>("Subject");
+    const auto other = Instantiate<Animator>("Subject");
+    const auto meddler = Instantiate("Subject")->AddComponent<LateMeddler>();
+    meddler->ended = ended->GetNode();
+    meddler->switched = switched->GetNode();
+    engine.StepFrames(3);
+    EXPECT_FALSE(ended);
+    EXPECT_GT(switched->NormalizedTime(), 0);
+    EXPECT_LT(switched->NormalizedTime(), other->NormalizedTime());
+    EXPECT_GT(other->FindNode("Body")->LocalPosition().y, 10);
 }
 
 TEST_F(ClipTest, AStoppedAnimatorHoldsItsPoseUntilItIsToldToPlayAnother) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/ease.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/ribbon.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/element.h"
 #include "engine/scene/templates.h"
 
@@ -143,6 +145,26 @@ TEST_F(EffectsTest, AParticleFacesItsAngleWhileItSpinsAndItsFlightWhenStretched)
     }
 }
 
+// Particles that die make way for those behind them, which must keep their own looks. Short-lived red ones alternate
+// with long-lived blue ones, so that the survivors close two gaps.
+TEST_F(EffectsTest, TheParticlesThatOutliveOthersKeepTheirOwnLooks) {
+    static const SpriteData dot{.size = {8, 8}};
+    const auto system = Make<ParticleSystem>(R"(<Particles name="Subject" alphaOverLife="1" additive="false"/>)");
+    system->settings.sprites = {Sprite(dot)};
+    const base::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    for (const auto& [life, color] : {std::pair{0.2f, red}, {1.f, blue}, {0.2f, red}, {1.f, blue}}) {
+        system->settings.life = Interval{life};
+        system->settings.colors = {color};
+        system->Emit(1);
+    }
+    engine.StepSeconds(0.3);
+    ASSERT_EQ(system->ParticleCount(), 2);
+    DrawList list;
+    system->Draw(list, base::Color::White());
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    for (const Vertex& vertex : list.Vertices()) EXPECT_EQ(vertex.color, Tint(blue));
+}
+
 TEST_F(EffectsTest, ATiledLineIsCutWhereItsSpriteEnds) {
     const auto line = Make<LineRenderer>(R"(<Line name="Subject" pos="0 3" points="0 0 2.5 0" width="1" tile="1"/>)");
     EXPECT_EQ(Drawn(*line), (base::Rect{{0, 2.5f}, {2.5f, 3.5f}}));
@@ -173,6 +195,20 @@ TEST_F(EffectsTest, AmbientMotionSwingsAboutTheRestPose) {
     engine.StepFrames(30);
     EXPECT_NEAR(node->LocalPosition().y, 2.5f, 1e-3);
     EXPECT_NEAR(node->LocalRotation(), 45, 1e-2);
+}
+
+TEST_F(EffectsTest, AmbientMotionMovesEachPropertyItNamesAlongItsOwnWave) {
+    Templates::Get().LoadText(R"(<Sprite name="Subject" pos="1 2" scale="2" color="#ffffff80" component="Ambient"
+                                         drift="0.3 4" pulse="0.2 2" twinkle="0.5 1" phase="0"/>)");
+    const Ref<Node> node = Instantiate("Subject");
+    engine.StepFrames(30);
+    const auto drifted = [](float lane) { return 0.3f * (2 * Noise(0.125f, lane) - 1); };
+    EXPECT_NEAR(node->LocalPosition().x, 1 + drifted(0.5f), 1e-4);
+    EXPECT_NEAR(node->LocalPosition().y, 2 + drifted(7.5f), 1e-4);
+    EXPECT_NE(node->LocalPosition().x - 1, node->LocalPosition().y - 2);
+    EXPECT_NEAR(node->LocalScale().x, 2.4f, 1e-3);
+    EXPECT_NEAR(node->LocalScale().y, 2.4f, 1e-3);
+    EXPECT_NEAR(node->GetComponent<SpriteRenderer>()->color.a, 0.75f * 128 / 255, 1e-3);
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(TweenTest, StoppingOrLosingATargetNeverCompletes) {
     EXPECT_LT(node->LocalScale().x, 1.5f);
 }
 
+TEST_F(TweenTest, AWaitChangedAfterItsFirstFrameKeepsToItsNewTiming) {
+    const Tween later = Tween::Delay(node, 0.3f).OnComplete(Note("later"));
+    const Tween unscaled = Tween::Delay(node, 0.3f).OnComplete(Note("unscaled"));
+    Run(1);
+    later.WithDelay(0.5f);
+    Time::SetTimeScale(0);
+    unscaled.Unscaled();
+    Run(4);
+    EXPECT_THAT(notes, ElementsAre("unscaled"));
+    Time::SetTimeScale(1);
+    Run(6);
+    EXPECT_TRUE(later.IsAlive());
+    Run(2);
+    EXPECT_THAT(notes, ElementsAre("unscaled", "later"));
+}
+
 TEST_F(TweenTest, ACallbackMayStopItsOwnSequenceOrThrow) {
     const support::LogCapture log;
     const Tween sequence = Tween::Sequence();

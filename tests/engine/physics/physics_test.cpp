@@ -89,6 +89,49 @@ TEST_F(PhysicsTest, OverlapsAreFilteredAndComeInOrderOfCreation) {
     EXPECT_THAT(Around({}, 5, {LayerMask::All(), "Boss"}), ElementsAre(last));
 }
 
+// Bodies are handed out again as colliders are switched off and on, in any order: what an overlap finds must still be
+// what a test of every collider finds, in the order the colliders were made.
+TEST_F(PhysicsTest, OverlapsStayInOrderOfCreationWhileCollidersComeAndGo) {
+    std::vector<Ref<CircleCollider>> all;
+    for (int i = 0; i < 24; ++i) {
+        all.push_back(Place({static_cast<float>(i % 6) * 1.5f - 4, static_cast<float>(i / 6) * 1.5f - 2}));
+    }
+    // Far off, so that a query may cover the whole crowd or only a small part of where the colliders are.
+    all.push_back(Place({200, 150}));
+    const auto expected = [&](Vec2 centre, float radius) {
+        Physics::Colliders found;
+        for (const auto& collider : all) {
+            if (collider->IsActiveAndEnabled() && std::isfinite(collider->Position().x) &&
+                collider->WorldShape().Overlaps(Shape::Circle(centre, radius)))
+                found.push_back(collider);
+        }
+        return found;
+    };
+    const struct {
+        Vec2 centre;
+        float radius;
+    } queries[] = {{{0, 0}, 0.2f}, {{-4, -2}, 0.5f}, {{1, 1}, 2.5f}, {{0, 0}, 20}, {{100, 75}, 130}};
+    const auto expectAllAsFound = [&](int round) {
+        for (const auto& query : queries) {
+            EXPECT_EQ(Around(query.centre, query.radius), expected(query.centre, query.radius))
+                << "round " << round << " at " << query.centre.x << ", " << query.centre.y << " r " << query.radius;
+        }
+    };
+    expectAllAsFound(0);
+    for (int round = 1; round <= 6; ++round) {
+        // Off in one scrambled order and on again in another, so that the bodies change hands.
+        for (int i = 0; i < 24; i += 1 + round % 3) all[(i * 7 + round) % 24]->SetEnabled(false);
+        expectAllAsFound(round);
+        for (int i = 23; i >= 0; i -= 2) all[(i * 5 + round) % 24]->SetEnabled(true);
+        all[round]->GetNode()->SetPosition({static_cast<float>(round) - 3, 0.25f * static_cast<float>(round)});
+        expectAllAsFound(round);
+    }
+    all[3]->GetNode()->SetPosition({NAN, 0});
+    all[5]->GetNode()->SetTag("Boss");
+    expectAllAsFound(7);
+    EXPECT_THAT(Around({}, 20, {LayerMask::All(), "Boss"}), ElementsAre(all[5]));
+}
+
 TEST_F(PhysicsTest, ARotatedBoxFindsWhatItTouchesAndNotWhatItsBoundsDo) {
     const auto alongCircle = Place({-2, 2});
     const auto alongBox = Place<BoxCollider>({2, -2});

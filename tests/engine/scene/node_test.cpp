@@ -124,6 +124,41 @@ TEST_F(Objects, UpdatesKeepTheirOrderWhileComponentsComeAndGo) {
     EXPECT_THAT(updated(), ElementsAre("0", "4", "7", "3", "5"));
 }
 
+class OpenTicker : public Probe {
+public:
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("Late"); }
+};
+
+class LoudTicker final : public OpenTicker {
+public:
+    void Update() override { Note("LoudUpdate"); }
+};
+
+class QuietHeir final : public OpenTicker {};
+
+class HiddenHeir final : public OpenTicker {
+    void LateUpdate() override { Note("HiddenLate"); }
+};
+
+// The passes call a class's own callback directly where they may, and through the component where the class hides it;
+// either way each component gets the override of its own class, inherited or not.
+TEST_F(Objects, EachComponentGetsItsOwnClassesCallbacks) {
+    static_assert(detail::kKindOf<LoudTicker>.update && !detail::kKindOf<Ticker>.update);
+    static_assert(detail::kKindOf<QuietHeir>.lateUpdate && !detail::kKindOf<HiddenHeir>.lateUpdate);
+    Make<OpenTicker>("open");
+    Make<LoudTicker>("loud");
+    Make<QuietHeir>("quiet");
+    Make<HiddenHeir>("hidden");
+    Make<Ticker>("closed");
+    engine.Step();
+    Probe::TakeJournal();
+    engine.Step();
+    EXPECT_THAT(Probe::TakeJournal(),
+                ElementsAre("open.Update", "loud.LoudUpdate", "quiet.Update", "hidden.Update", "closed.Update",
+                            "open.Late", "loud.Late", "quiet.Late", "hidden.HiddenLate", "closed.Late"));
+}
+
 class Sleeper : public Probe {
 public:
     void Stir() { WakeLateUpdate(); }
