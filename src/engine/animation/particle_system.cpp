@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
 #include <unordered_map>
 
@@ -225,12 +226,14 @@ template <class Step>
 
 void ParticleSystem::Particles::Grow() {
     const std::uint32_t capacity = std::max(2 * _capacity, 8u);
-    auto moving = std::make_unique_for_overwrite<Particle[]>(capacity);
-    auto looks = std::make_unique_for_overwrite<Look[]>(capacity);
-    std::copy_n(_moving.get(), _size, moving.get());
-    std::copy_n(_looks.get(), _size, looks.get());
-    _moving = std::move(moving);
-    _looks = std::move(looks);
+    auto memory = std::make_unique_for_overwrite<std::byte[]>(LooksAt(capacity) + capacity * sizeof(Look));
+    auto* const moving = reinterpret_cast<Particle*>(memory.get());
+    auto* const looks = reinterpret_cast<Look*>(memory.get() + LooksAt(capacity));
+    std::uninitialized_default_construct_n(moving, capacity);
+    std::uninitialized_default_construct_n(looks, capacity);
+    std::copy_n(Moving(), _size, moving);
+    std::copy_n(Looks(), _size, looks);
+    _memory = std::move(memory);
     _capacity = capacity;
 }
 

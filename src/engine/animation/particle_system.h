@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -21,13 +23,10 @@ struct ParticleSettings {
 
     // What painting reads comes first, then what each frame's update reads, then what only emitting reads. The system
     // keeps its per-frame state and its colour right before them, so that painting a system reads two lines of it
-    // beyond the component's own, and updating one three.
+    // beyond the component's own, and updating one two as well, or three where it has particles to move.
     bool additive = true;
     /// Particles stay where they were emitted instead of moving with the node.
     bool world = false;
-    bool unscaled = false;
-    /// A loop starts as if it had been running for a while.
-    bool prewarm = false;
     /// The size of a white copy on top, as a fraction.
     float core = 0;
     /// When set, the sprite points the way it flies, and grows longer by the distance of this many seconds.
@@ -35,6 +34,8 @@ struct ParticleSettings {
     Curve sizeOverLife = Curve::Constant(1);
     Curve alphaOverLife = Curve::Linear(0.5f, 1, 1, 0);
     Gradient colorOverLife;
+    float delay = 0;
+    int max = 256;
 
     float rate = 0;  ///< A second.
     /// How long it emits. Left out of a template, it lasts until the last burst has died.
@@ -44,15 +45,16 @@ struct ParticleSettings {
     float drag = 0;
     /// Degrees a second round the node.
     float orbit = 0;
+    bool unscaled = false;
+    /// A loop starts as if it had been running for a while.
+    bool prewarm = false;
     bool loop = false;
     bool playOnEnable = true;
     base::Vec2 gravity;
     std::vector<Burst> bursts;
-
-    float delay = 0;
-    int max = 256;
     float direction = 90;
     float spread = 360;
+
     /// How far from the centre a particle starts, along its direction.
     Interval radius;
     base::Vec2 box;
@@ -93,16 +95,17 @@ class alignas(64) ParticleSystem final : public Renderer {
         Sprite sprite;
         base::Color color;
     };
-    /// The particles, each in two arrays with one count: the update walks the first alone.
+    /// The particles, each in two arrays with one count, which lie in one block of memory: the update walks the first
+    /// alone.
     class Particles {
     public:
         std::uint32_t Size() const { return _size; }
         bool Empty() const { return _size == 0; }
-        Particle* Moving() { return _moving.get(); }
-        const Particle* Moving() const { return _moving.get(); }
-        Look* Looks() { return _looks.get(); }
-        const Look* Looks() const { return _looks.get(); }
-        /// Room for one more at the end, which the caller sets.
+        Particle* Moving() { return reinterpret_cast<Particle*>(_memory.get()); }
+        const Particle* Moving() const { return reinterpret_cast<const Particle*>(_memory.get()); }
+        Look* Looks() { return reinterpret_cast<Look*>(_memory.get() + LooksAt(_capacity)); }
+        const Look* Looks() const { return reinterpret_cast<const Look*>(_memory.get() + LooksAt(_capacity)); }
+        /// Room for one more at the end, which the caller sets whole.
         std::uint32_t Add() {
             if (_size == _capacity) Grow();
             return _size++;
@@ -112,18 +115,21 @@ class alignas(64) ParticleSystem final : public Renderer {
         void Clear() { _size = 0; }
 
     private:
+        static std::size_t LooksAt(std::uint32_t capacity) { return std::size_t{capacity} * sizeof(Particle); }
         void Grow();
 
-        std::unique_ptr<Particle[]> _moving;
-        std::unique_ptr<Look[]> _looks;
+        std::unique_ptr<std::byte[]> _memory;
         std::uint32_t _size = 0;
         std::uint32_t _capacity = 0;
     };
+    // The block is freed without ending each particle's life first.
+    static_assert(std::is_trivially_destructible_v<Particle> && std::is_trivially_destructible_v<Look>);
+    static_assert(sizeof(Particle) % alignof(Look) == 0 && alignof(Look) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
     // The system starts on a line of its own, so that what painting and each frame's update read lies in the three
     // lines after the component's first: the particles and the state of the cycle in the line of the renderer's own
-    // fields, which is where the painter fetches ahead of drawing; then the rest of the state, the colour and the
-    // settings that painting reads; then those that the update reads.
+    // fields, which is where the painter fetches ahead of drawing; then the colour and the settings that painting
+    // reads; then those that the update reads.
     Particles _particles;
     bool _isPlaying = false;
 

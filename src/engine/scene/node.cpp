@@ -55,7 +55,7 @@ void Node::RefreshActivity() {
     if (_isActiveInHierarchy == ShouldBeActive()) return;
     std::vector<Component*>& stack = Engine::Service<ActivationStack>().components;
     const size_t first = stack.size();
-    SpreadActivity(stack);
+    SpreadActivity(stack, _parent ? _parent->_isActiveInHierarchy : _isScene);
     const size_t last = stack.size();
     if (_isActiveInHierarchy) {
         for (size_t i = first; i < last; ++i) stack[i]->WakeIfDue();
@@ -66,10 +66,11 @@ void Node::RefreshActivity() {
     stack.resize(first);
 }
 
-void Node::SpreadActivity(std::vector<Component*>& affected) {
-    if (_isActiveInHierarchy == ShouldBeActive()) return;
-    _isActiveInHierarchy = !_isActiveInHierarchy;
-    for (Node* child : _children) child->SpreadActivity(affected);
+void Node::SpreadActivity(std::vector<Component*>& affected, bool isParentActive) {
+    const bool shouldBeActive = _isActiveSelf && !_isDoomed && isParentActive;
+    if (_isActiveInHierarchy == shouldBeActive) return;
+    _isActiveInHierarchy = shouldBeActive;
+    for (Node* child : _children) child->SpreadActivity(affected, shouldBeActive);
     // One at a time: a node has a few, and the general insert costs more than they do.
     for (Component* component : _components) affected.push_back(component);
 }

@@ -239,7 +239,8 @@ private:
     bool ShouldBeActive() const {
         return _isActiveSelf && !_isDoomed && (_parent ? _parent->_isActiveInHierarchy : _isScene);
     }
-    void SpreadActivity(std::vector<Component*>& affected);
+    /// Given whether the parent is now active in the hierarchy, so that a node below need not read its parent.
+    void SpreadActivity(std::vector<Component*>& affected, bool isParentActive);
     void NotifyChildrenChanged();
     void MarkPaintStale();
     void NotifyParentChanged();
