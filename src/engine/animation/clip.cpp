@@ -83,6 +83,7 @@ void ReadTracks(ClipSet& set, Clip& clip, const Element& track) {
                                          AnimatedProperty::IsStepped(set.targets[clip.tracks.back().target].channel) ==
                                              AnimatedProperty::IsStepped(channel);
                 clip.tracks.push_back({TargetIndex(set, node, channel, track), keys, repeatsLast});
+                if (const int target = clip.tracks.back().target; target < 32) clip.keyed |= 1u << target;
             }
         }
     }

@@ -46,6 +46,8 @@ struct Clip {
     bool loops = false;
     std::vector<Track> tracks;
     std::vector<Cue> cues;
+    /// A bit for each of the first 32 targets that a track keys.
+    uint32_t keyed = 0;
 };
 
 /// The <Clip> elements of one animator or skeleton, read once and shared by all instances of its template.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
@@ -148,7 +149,9 @@ Ref<Node> ClipPlayer::FindNode(std::string_view name) const {
 void ClipPlayer::Begin(int index, Playback playback, float mixTime) {
     Track& track = _tracks.at(index);
     track.playback = playback;
-    for (uint32_t i = 0; i < _targetCount; ++i) _mixedFrom[index][i] = _targets[i].shown[index];
+    // A target that is not busy shows nothing on any track, and its line need not be read to know.
+    std::fill(_mixedFrom[index].begin(), _mixedFrom[index].end(), Influence{});
+    ForEachBusy([&](uint32_t i) { _mixedFrom[index][i] = _targets[i].shown[index]; });
     track.mixTime = track.mixLeft = mixTime;
     ++track.serial;
     track.pass = base::FloorToInt(playback.NormalizedTime());
@@ -195,8 +198,9 @@ void ClipPlayer::Sample(int index) {
     const bool isBlank = !track.playback.clip && track.mixLeft <= 0;
     if (isBlank && track.isBlank) return;
     track.isBlank = isBlank;
-    for (uint32_t i = 0; i < _targetCount; ++i) _targets[i].shown[index] = {};
+    ForEachBusy([&](uint32_t i) { _targets[i].shown[index] = {}; });
     if (const Clip* clip = track.playback.clip) {
+        _busy |= clip->keyed;
         const float time = track.playback.ClipTime() / clip->length;
         float value = 0;
         for (const Clip::Track& keyed : clip->tracks) {
@@ -209,13 +213,14 @@ void ClipPlayer::Sample(int index) {
     }
     if (track.mixLeft <= 0) return;
     const float oldShare = track.mixLeft / track.mixTime;
+    // What it blends from was busy when the blend began, and stays so while it has a say.
     const std::vector<Influence>& mixedFrom = _mixedFrom[index];
-    for (uint32_t i = 0; i < _targetCount; ++i) {
+    ForEachBusy([&](uint32_t i) {
         Influence& shown = _targets[i].shown[index];
-        if (AnimatedProperty::IsStepped(_targets[i].property.GetChannel())) continue;
+        if (AnimatedProperty::IsStepped(_targets[i].property.GetChannel())) return;
         shown = {base::Lerp(shown.value, mixedFrom[i].value, oldShare),
                  base::Lerp(shown.weight, mixedFrom[i].weight, oldShare)};
-    }
+    });
 }
 
 bool ClipPlayer::IsPoseUnchanged() const {
@@ -227,8 +232,18 @@ bool ClipPlayer::IsPoseUnchanged() const {
     });
 }
 
+template <class Visit>
+void ClipPlayer::ForEachBusy(Visit visit) const {
+    constexpr uint32_t kMarked = 32;
+    const uint32_t marked = std::min(_targetCount, kMarked);
+    for (uint32_t bits = _busy & (marked == kMarked ? ~0u : (1u << marked) - 1); bits != 0; bits &= bits - 1) {
+        visit(static_cast<uint32_t>(std::countr_zero(bits)));
+    }
+    for (uint32_t i = kMarked; i < _targetCount; ++i) visit(i);
+}
+
 void ClipPlayer::Pose() {
-    for (uint32_t i = 0; i < _targetCount; ++i) _targets[i].property.Prefetch();
+    ForEachBusy([&](uint32_t i) { _targets[i].property.Prefetch(); });
     for (int index = 0; index < kTrackCount; ++index) {
         Sample(index);
         Track& track = _tracks[index];
@@ -236,7 +251,7 @@ void ClipPlayer::Pose() {
         track.posedTime = track.playback.time;
         track.wasMixing = track.mixLeft > 0;
     }
-    for (uint32_t i = 0; i < _targetCount; ++i) {
+    ForEachBusy([&](uint32_t i) {
         Target& target = _targets[i];
         const Channel channel = target.property.GetChannel();
         float value = AnimatedProperty::Neutral(channel);
@@ -248,13 +263,15 @@ void ClipPlayer::Pose() {
             isKeyed |= shown.weight > 0;
         }
         if (!isKeyed) {
+            // With no say on any track it shows nothing anywhere, so it rests until a clip keys it.
             target.property.Rest();
+            if (i < 32) _busy &= ~(1u << i);
         } else if (channel == Channel::Sprite) {
             target.property.SetSprite(_clips->sprites[static_cast<std::size_t>(value)]);
         } else {
             target.property.Set(value);
         }
-    }
+    });
 }
 
 }  // namespace engine

@@ -106,6 +106,9 @@ private:
 
     void FindTargets();
     void Sample(int track);
+    /// Calls `visit` with the index of each target that may have a say or be away from its rest, in order.
+    template <class Visit>
+    void ForEachBusy(Visit visit) const;
     void Raise(const Clip::Cue& cue);
     /// For the loop over all players: calls the Advance of the class it is, from what that loop reads anyway.
     void AdvanceInLoop(float deltaTime);
@@ -138,6 +141,9 @@ private:
     /// The elements of `_targetStore`, one for each of the clip set's targets.
     Target* _targets = nullptr;
     uint32_t _targetCount = 0;
+    /// One bit for each of the first 32 targets: it may have a say, or be away from its rest. The others are all
+    /// asked, so that a pose reads only the lines of what its clips move.
+    uint32_t _busy = ~0u;
     std::array<Track, kTrackCount> _tracks;
 
     std::vector<Target> _targetStore;

@@ -24,17 +24,30 @@ void ResumeDue(List& waiters, Resume resume) {
 
 void Scheduler::Run(Phase phase) {
     std::optional<CostScope> cost(std::in_place, "tasks");
-    ResumeDue(_tasks[IndexOf(phase)], [](const auto& waiter) {
-        if (waiter.notBefore.IsEarly() || !waiter.wait->IsOver()) return false;
+    // A countdown's step moves its wait to the end of the list, where the waiter's next wait would have gone.
+    TaskList& tasks = _tasks[IndexOf(phase)];
+    ResumeDue(tasks, [&tasks](auto waiter) {
+        if (waiter.notBefore.IsEarly()) return false;
+        if (waiter.notBefore.CountsDown()) {
+            tasks.push_back(waiter);
+            return true;
+        }
+        if (!waiter.notBefore.isTimetableAll && !waiter.wait->IsOver()) return false;
         waiter.coroutine.resume();
         return true;
     });
     cost.emplace("routines");
     // A stopped routine's wait is gone with it, and so is its place in the list.
-    ResumeDue(_routines[IndexOf(phase)], [](const auto& waiter) {
+    RoutineList& routines = _routines[IndexOf(phase)];
+    ResumeDue(routines, [&routines](auto waiter) {
         const Ref<RoutineRun>& run = waiter.coroutine;
         if (!run) return true;
-        if (waiter.notBefore.IsEarly() || !waiter.wait->IsOver()) return false;
+        if (waiter.notBefore.IsEarly()) return false;
+        if (waiter.notBefore.CountsDown()) {
+            routines.push_back(waiter);
+            return true;
+        }
+        if (!waiter.notBefore.isTimetableAll && !waiter.wait->IsOver()) return false;
         run->Resume();
         return true;
     });

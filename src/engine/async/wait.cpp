@@ -5,6 +5,7 @@ namespace engine {
 bool Wait::IsOver() {
     if (_terms.token.IsCancelled()) return true;
     if (Time::FrameCount() < _terms.firstFrame) return false;
+    if (_terms.countDown && *_terms.countDown > 0) return false;
     if (Time::Now(_terms.clock) + kTolerance < _terms.deadline) return false;
     try {
         return !_terms.condition || _terms.condition();
@@ -30,6 +31,10 @@ Wait NextFrame(CancellationToken token) {
 
 Wait DelayFrames(int frames, CancellationToken token) {
     return Wait({.firstFrame = Time::FrameCount() + frames, .token = std::move(token)});
+}
+
+Wait CountDown(double& seconds) {
+    return Wait({.firstFrame = Time::FrameCount() + 1, .countDown = &seconds});
 }
 
 Wait Yield(Phase phase, CancellationToken token) {

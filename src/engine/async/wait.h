@@ -21,6 +21,8 @@ public:
         double deadline = 0.0;
         std::function<bool()> condition;
         CancellationToken token;
+        /// Kept above zero: counted down by the frame's delta time in the phase of each frame instead. See CountDown.
+        double* countDown = nullptr;
     };
 
     /// The part of the terms that says when the wait cannot be over yet, kept by the scheduler beside the wait so that
@@ -29,8 +31,20 @@ public:
         int64_t firstFrame = 0;
         Clock clock = Clock::Scaled;
         double deadline = -std::numeric_limits<double>::infinity();
+        double* countDown = nullptr;
+        /// Nothing but these terms can hold the wait back, so it is over once it is not early, and the scheduler
+        /// resumes its waiter without asking the wait.
+        bool isTimetableAll = false;
 
         bool IsEarly() const { return Time::FrameCount() < firstFrame || Time::Now(clock) + kTolerance < deadline; }
+        /// Takes a frame's step off a countdown that is still running, for a wait that is due; true if it did, and then
+        /// the wait goes on from the next frame.
+        bool CountsDown() {
+            if (!countDown || !(*countDown > 0)) return false;
+            *countDown -= Time::DeltaTime();
+            firstFrame = Time::FrameCount() + 1;
+            return true;
+        }
     };
 
     explicit Wait(Terms terms) : _terms(std::move(terms)) {}
@@ -46,7 +60,7 @@ public:
     bool IsOver();
     NotBefore Timetable() const {
         if (_terms.token.CanBeCancelled()) return {};
-        return {_terms.firstFrame, _terms.clock, _terms.deadline};
+        return {_terms.firstFrame, _terms.clock, _terms.deadline, _terms.countDown, !_terms.condition};
     }
 
     bool await_ready();
@@ -70,6 +84,12 @@ Wait DelayFrames(int frames, CancellationToken token = {});
 /// Until the frame next reaches the phase, which may be in this frame.
 Wait Yield(Phase phase, CancellationToken token = {});
 Wait EndOfFrame(CancellationToken token = {});
+
+/// From the next frame on, in each frame's update phase: over once `seconds` is no longer above zero, else counted down
+/// by the frame's delta time. It is `while (seconds > 0) { seconds -= Time::DeltaTime(); co_await NextFrame(); }` after
+/// a first step, but the scheduler takes the steps without waking the waiter, and each step puts the wait at the end of
+/// its list, as the loop's next wait would be. `seconds` may be changed meanwhile, and must outlive the wait.
+Wait CountDown(double& seconds);
 
 /// A delay lasts at least until the next frame.
 Wait Delay(double seconds, CancellationToken token = {});

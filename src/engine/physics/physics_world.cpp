@@ -9,31 +9,37 @@ void PhysicsWorld::Add(Collider& collider) {
         _free.push_back(static_cast<int>(_bodies.size()));
         _bodies.emplace_back();
         _isStale.push_back(0);
-        _placeOf.emplace_back();
+        _placeHints.push_back(0);
     }
     collider._body = _free.back();
     _free.pop_back();
     _bodies[collider._body].collider = &collider;
     const int id = Ref<Collider>(&collider).Id();
-    const auto place =
-        static_cast<size_t>(std::lower_bound(_inOrder.id.begin(), _inOrder.id.end(), id) - _inOrder.id.begin());
+    const size_t place = PlaceOfId(id);
     _inOrder.Insert(place, id, collider._body);
-    RenumberFrom(place);
+    _placeHints[static_cast<size_t>(collider._body)] = static_cast<int>(place);
     MarkStale(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     Body& body = _bodies[collider._body];
     DropProxy(body);
+    _inOrder.Erase(PlaceOfBody(collider._body));
     body.collider = nullptr;
-    const size_t place = static_cast<size_t>(_placeOf[collider._body]);
-    _inOrder.Erase(place);
-    RenumberFrom(place);
     _free.push_back(std::exchange(collider._body, Collider::kNoBody));
 }
 
-void PhysicsWorld::RenumberFrom(size_t first) {
-    for (size_t i = first; i < _inOrder.body.size(); ++i) _placeOf[_inOrder.body[i]] = static_cast<int>(i);
+size_t PhysicsWorld::PlaceOfId(int colliderId) const {
+    return static_cast<size_t>(std::lower_bound(_inOrder.id.begin(), _inOrder.id.end(), colliderId) -
+                               _inOrder.id.begin());
+}
+
+size_t PhysicsWorld::PlaceOfBody(int index) {
+    const int id = _bodies[static_cast<size_t>(index)].collider.Id();
+    int& hint = _placeHints[static_cast<size_t>(index)];
+    if (static_cast<size_t>(hint) >= _inOrder.id.size() || _inOrder.id[static_cast<size_t>(hint)] != id)
+        hint = static_cast<int>(PlaceOfId(id));
+    return static_cast<size_t>(hint);
 }
 
 void PhysicsWorld::Ordered::Insert(size_t place, int colliderId, int bodyIndex) {
@@ -108,7 +114,7 @@ void PhysicsWorld::Refresh(int index) {
         _tree.MoveProxy(body.proxy, ToAabb(body.held), b2Vec2(0, 0));
     }
     _extent = {glm::min(_extent.min, body.held.min), glm::max(_extent.max, body.held.max)};
-    const size_t place = static_cast<size_t>(_placeOf[index]);
+    const size_t place = PlaceOfBody(index);
     _inOrder.minX[place] = body.held.min.x;
     _inOrder.minY[place] = body.held.min.y;
     _inOrder.maxX[place] = body.held.max.x;
@@ -119,7 +125,7 @@ void PhysicsWorld::Refresh(int index) {
 void PhysicsWorld::DropProxy(Body& body) {
     if (body.proxy == b2_nullNode) return;
     _tree.DestroyProxy(std::exchange(body.proxy, b2_nullNode));
-    _inOrder.layer[static_cast<size_t>(_placeOf[&body - _bodies.data()])] = LayerMask();
+    _inOrder.layer[PlaceOfBody(static_cast<int>(&body - _bodies.data()))] = LayerMask();
 }
 
 }  // namespace engine

@@ -114,14 +114,15 @@ private:
     void CatchUp();
     void Refresh(int index);
     void DropProxy(Body& body);
-    /// Puts the ordered entries from `first` on back in the places that they are now at.
-    void RenumberFrom(size_t first);
+    /// Where the entry of the collider with this id is in `_inOrder`, or would go.
+    size_t PlaceOfId(int colliderId) const;
+    /// Where the entry of this body is, found at once where no entry before it has come or gone since it was last
+    /// asked.
+    size_t PlaceOfBody(int index);
     /// Marks each ordered entry whose layer is asked for and whose bounds touch the area, for the walk above.
     void MarkPasses(const base::Rect& area, LayerMask layers);
 
     Ordered _inOrder;
-    /// For each body, where its entry is in `_inOrder`.
-    std::vector<int> _placeOf;
     /// One for each ordered entry that passed the first test, and zero after the last entry up to a multiple of eight.
     std::vector<uint8_t> _passes;
     /// Takes in all the bounds that the tree has held, so that it only grows: a crowd keeps to its field.
@@ -132,6 +133,8 @@ private:
     /// Beside the bodies, one to a body: whether it is in `_stale`. Every collider that moves asks, often twice in a
     /// frame, and a few hundred of these fit in the lines that as many bodies would fill.
     std::vector<uint8_t> _isStale;
+    /// For each body, where its entry in `_inOrder` was when last asked.
+    std::vector<int> _placeHints;
     std::vector<int> _free;
     std::vector<int> _stale;
 };

@@ -88,6 +88,29 @@ TEST_F(ClipTest, ATriggeredStateMovesNodesFromTheirRestAndGivesThemBack) {
     EXPECT_FALSE(animator->FindNode("Flash")->IsActiveSelf());
 }
 
+TEST_F(ClipTest, ABlendIntoAnotherStateEasesOutWhatOnlyTheOldOneKeyed) {
+    const auto animator = Make<Animator>(R"xml(
+        <Animator name="Subject">
+          <Clip name="Idle" loop="true"><Track node="A" y="2"/></Clip>
+          <Clip name="Hop" loop="true" mix="0.5"><Track node="B" x="4"/></Clip>
+          <Node name="A" pos="0 1"/><Node name="B"/>
+        </Animator>)xml");
+    const Ref<Node> a = animator->FindNode("A");
+    const Ref<Node> b = animator->FindNode("B");
+    const auto place = [&] { return Vec2(a->LocalPosition().y, b->LocalPosition().x); };
+    animator->Advance(0.1f);
+    EXPECT_EQ(place(), Vec2(3, 0));
+    animator->SetTrigger("Hop");
+    animator->Advance(0.25f);
+    EXPECT_EQ(place(), Vec2(2, 2));
+    animator->Advance(0.25f);
+    EXPECT_EQ(place(), Vec2(1, 4));
+    animator->Advance(1);
+    animator->SetTrigger("Idle");
+    animator->Advance(0.1f);
+    EXPECT_EQ(place(), Vec2(3, 0));
+}
+
 TEST_F(ClipTest, OneTrackMovesEachNodeAndEachPartItNamesWithItsOwnKeys) {
     const auto animator = Make<Animator>(R"xml(
         <Animator name="Subject">

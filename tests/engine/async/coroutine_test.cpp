@@ -74,6 +74,27 @@ struct Actor : Component {
         }
     }
 
+    Routine CountDownFrom(double& seconds) {
+        if (seconds > 0) {
+            seconds -= Time::DeltaTime();
+            co_await CountDown(seconds);
+        }
+        steps.push_back("counted down");
+    }
+
+    Routine LoopDownFrom(double& seconds) {
+        while (seconds > 0) {
+            seconds -= Time::DeltaTime();
+            co_await NextFrame();
+        }
+        steps.push_back("looped down");
+    }
+
+    Routine NoteAfterFrames(int frames) {
+        co_await DelayFrames(frames);
+        steps.push_back("delayed");
+    }
+
     std::string name = "a name that is too long to be stored inside the string: ";
     std::vector<std::string> steps;
 };
@@ -200,6 +221,24 @@ TEST_F(Coroutines, ARoutineAwaitsATaskAndThenLaterPhasesOfTheSameFrame) {
     actor->StartRoutine(actor->VisitPhases());
     engine.Step();
     EXPECT_THAT(actor->steps, ElementsAre("7", "after late", "end"));
+}
+
+// A countdown ends in the frame in which a loop of frames would, with the same sums, also when its time is changed on
+// the way, and its waiter comes where the loop's would: behind one that began to wait before the last step.
+TEST_F(Coroutines, ACountdownEndsAsALoopOfFramesWould) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    const double frame = Engine::kFrameSeconds;
+    double counted = 2.5 * frame;
+    double looped = counted;
+    actor->StartRoutine(actor->CountDownFrom(counted));
+    actor->StartRoutine(actor->LoopDownFrom(looped));
+    actor->StartRoutine(actor->NoteAfterFrames(6));
+    engine.Step();
+    counted += 2 * frame;
+    looped += 2 * frame;
+    for (int frames = 2; actor->steps.empty() && frames < 10; ++frames) engine.Step();
+    EXPECT_THAT(actor->steps, ElementsAre("delayed", "counted down", "looped down"));
+    EXPECT_EQ(counted, looped);
 }
 
 TEST(EngineEnd, DropsWaitingTasksSoThatALateResultFindsNobody) {

@@ -148,9 +148,11 @@ void EnemyBuff::ResetLeftTime() {
 
 engine::Routine EnemyBuff::ProcessTimer(Self) {
     ResetLeftTime();
-    while (_leftTime > 0) {
+    // Hundreds of buffs run at once in a crowded battle: the scheduler counts down the rest of the time without waking
+    // this routine in every frame.
+    if (_leftTime > 0) {
         _leftTime -= Time::DeltaTime();
-        co_await engine::NextFrame();
+        co_await engine::CountDown(_leftTime);
     }
     co_await engine::DelayFrames(kClosingFrames);
     co_await engine::Yield(engine::Phase::AfterLateUpdate);
