@@ -88,10 +88,7 @@ Vec2 Shape::ClosestPoint(Vec2 point) const {
     return nearest.distance <= 0 ? point : nearest.point;
 }
 
-bool Shape::Overlaps(const Shape& other) const {
-    if (!isBox && !other.isBox) {
-        return base::SqrLength(other.centre - centre) <= (radius + other.radius) * (radius + other.radius);
-    }
+bool Shape::OverlapsWithBox(const Shape& other) const {
     if (!other.isBox) return NearestSurface(*this, other.centre).distance <= other.radius;
     if (!isBox) return other.Overlaps(*this);
     const b2PolygonShape mine = ToB2Box(*this);

@@ -105,6 +105,7 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
 }
 
 void Node::MoveUnder(Node* parent) {
+    _seenVersion = kStaleVersion;
     if (Node* old = std::exchange(_parent, parent)) {
         // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
         // instances leave from the front, the longest rested first.
@@ -121,6 +122,7 @@ void Node::MoveUnder(Node* parent) {
     if (parent) {
         parent->_children.push_back(this);
         if (_hasParentWatchers) parent->MarkParentWatchers();
+        if (_worldVersion & kWatchedBit) parent->MarkMoveWatchers();
         parent->NotifyChildrenChanged();
     }
 }
@@ -229,24 +231,59 @@ void Node::SetUp(Vec2 direction) {
     if (direction != Vec2{}) SetRotation(base::HeadingOf(direction));
 }
 
-// Below a stale node everything is stale and has been told, so the walk can stop there. The walk's cost is the first
-// load of each child, so all of a node's children are asked for before the first is visited.
-void Node::MarkMoved() {
-    if (std::exchange(_isWorldStale, true)) return;
+// Only the trees that hold a component that wants to know are walked.
+void Node::NotifyMoved() {
     if (_hasMoveWatchers) {
         for (Component* watcher : _moveWatchers) watcher->OnMoved();
     }
-    if (_children.size() > 1) {
-        for (const Node* child : _children) __builtin_prefetch(&child->_isWorldStale);
+    if (!_hasMoveWatchersBelow) return;
+    for (Node* child : _children) {
+        if (child->_worldVersion & kWatchedBit) child->NotifyMoved();
     }
-    for (Node* child : _children) child->MarkMoved();
 }
 
-void Node::RefreshWorld() const {
+// Every node above one that is watched is watched too, so the walk up stops at the first that is.
+void Node::MarkMoveWatchers() {
+    for (Node* node = this; node; node = node->_parent) {
+        const bool wasWatched = node->_hasMoveWatchersBelow && (node->_worldVersion & kWatchedBit);
+        node->_hasMoveWatchersBelow = true;
+        node->_worldVersion |= kWatchedBit;
+        if (wasWatched) break;
+    }
+}
+
+// The walk up from the node stops at the first root that is current, and notes the highest node whose world was made
+// from what is no longer there: the worlds from that node down are made again.
+void Node::UpdateWorld() const {
+    const Node* highestStale = nullptr;
+    for (const Node* node = this; node->_seenVersion != kRootVersion;) {
+        const Node* parent = node->_parent;
+        if (!parent) {
+            highestStale = node;
+            break;
+        }
+        if (node->_seenVersion != (parent->_worldVersion & kVersionMask)) highestStale = node;
+        node = parent;
+    }
+    if (highestStale) RefreshDownFrom(*highestStale);
+}
+
+void Node::RefreshDownFrom(const Node& highest) const {
+    const Node* parent = WorldParent();
+    if (this != &highest && parent) parent->RefreshDownFrom(highest);
+    RefreshWorld(parent, parent ? parent->_worldVersion & kVersionMask : kRootVersion);
+}
+
+void Node::RefreshWorld(const Node* parent, uint16_t seen) const {
     const base::Affine local{_localRight * _scale.x, base::Perpendicular(_localRight) * _scale.y, _position};
-    const Node* parent = ParentPointer();
-    _world = parent ? parent->World() * local : local;
-    _isWorldStale = false;
+    _world = parent ? parent->_world * local : local;
+    _seenVersion = seen;
+    uint16_t version = (_worldVersion & kVersionMask) + 1;
+    if (version > kVersionMask) {
+        version = 0;
+        for (Node* child : _children) child->_seenVersion = kStaleVersion;
+    }
+    _worldVersion = static_cast<uint16_t>((_worldVersion & kWatchedBit) | version);
 }
 
 Component& Node::Attach(const ComponentKind& kind) {
@@ -262,6 +299,8 @@ Component& Node::Attach(const ComponentKind& kind) {
     if (kind.watchesMoves) {
         _moveWatchers.push_back(component);
         _hasMoveWatchers = true;
+        _worldVersion |= kWatchedBit;
+        if (_parent) _parent->MarkMoveWatchers();
     }
     if (kind.watchesParent) MarkParentWatchers();
     return *component;

@@ -97,7 +97,7 @@ public:
 
     /// From the node's space to the world's.
     const base::Affine& World() const {
-        if (_isWorldStale) RefreshWorld();
+        if (_seenVersion != kRootVersion) UpdateWorld();
         return _world;
     }
     base::Vec2 Position() const { return World().origin; }
@@ -181,13 +181,10 @@ public:
     /// components and the world pass's notes; or the place in the world, whether it is stale, and what refreshing it
     /// reads.
     void PrefetchWalked() const {
-        __builtin_prefetch(&_isWorldStale);
+        __builtin_prefetch(&_isActiveSelf);
         __builtin_prefetch(&_components);
     }
-    void PrefetchPlace() const {
-        __builtin_prefetch(&_isWorldStale);
-        __builtin_prefetch(&_world);
-    }
+    void PrefetchPlace() const { __builtin_prefetch(&_world); }
     void SetPaintCache(uint32_t place) const { _paintCache = place; }
     bool IsPaintFresh() const { return _isPaintFresh; }
     void SetPaintFresh(bool isFresh) const { _isPaintFresh = isFresh; }
@@ -245,16 +242,38 @@ private:
     void MarkPaintStale();
     void NotifyParentChanged();
     void MarkParentWatchers();
-    void MarkMoved();
-    void RefreshWorld() const;
+    void MarkMoved() {
+        _seenVersion = kStaleVersion;
+        if (_worldVersion & kWatchedBit) NotifyMoved();
+    }
+    void NotifyMoved();
+    void MarkMoveWatchers();
+    /// A scene is no parent in the world: its roots' places are their own.
+    const Node* WorldParent() const {
+        const Node* parent = _parent;
+        return parent && (parent->_parent || !parent->_isScene) ? parent : nullptr;
+    }
+    void UpdateWorld() const;
+    void RefreshDownFrom(const Node& highest) const;
+    void RefreshWorld(const Node* parent, uint16_t seen) const;
 
     static constexpr std::size_t kLineSize = 64;
+    /// A node's world is made from its parent's and its own place. Each node counts the worlds that it has made, and
+    /// keeps the count of its parent's that its own was made from: a world is current when that count is still the
+    /// parent's and the node's own place has not changed since, which a move notes by forgetting the count. So a
+    /// move touches only the node that moves, and not what lies below it. The counts go round; when a node's goes
+    /// round, its children forget theirs.
+    static constexpr uint16_t kVersionMask = 0x7FFF;
+    /// In the node's count, apart from it: a component on the node or below it wants OnMoved.
+    static constexpr uint16_t kWatchedBit = 0x8000;
+    /// As the parent's count for a node whose place in the world is its own.
+    static constexpr uint16_t kRootVersion = 0x8000;
+    static constexpr uint16_t kStaleVersion = 0xFFFF;
 
-    // Nodes begin on a line of memory of their own, and the walks that visit thousands of them a frame read two lines
-    // of each: the first holds the flags, the world pass's notes and the children, which a move's walk and the world
-    // pass read; the second holds the place in the world and all that refreshing it reads. What only painting nodes,
-    // watched moves and pools read comes after. PrefetchWalked and PrefetchPlace name the lines.
-    mutable bool _isWorldStale = true;
+    // Nodes begin on a line of memory of their own. The first holds the flags, the world pass's notes and the
+    // children, which the world pass reads; the second holds the place in the world and all that a move, a read of
+    // the world and refreshing it read. What only painting nodes, watched moves and pools read comes after.
+    // PrefetchWalked and PrefetchPlace name the lines.
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     /// A scene is the hidden parent of its roots.
@@ -267,6 +286,8 @@ private:
     bool _hasParentWatchers = false;
     /// Whether `_moveWatchers` holds any, so that a move's walk need not load the list.
     bool _hasMoveWatchers = false;
+    /// Whether a node below this one has a component that wants OnMoved. Once set it stays.
+    bool _hasMoveWatchersBelow = false;
     mutable uint32_t _paintCache = 0;
     std::vector<Node*> _children;
 
@@ -276,6 +297,10 @@ private:
     base::Vec2 _localRight = base::kRight;
     Node* _parent = nullptr;
     float _rotation = 0.f;
+    /// The count of worlds made, with kWatchedBit.
+    mutable uint16_t _worldVersion = 0;
+    /// The parent's count when the world was made, kRootVersion for a root, or kStaleVersion.
+    mutable uint16_t _seenVersion = kStaleVersion;
 
     alignas(kLineSize) std::vector<Component*> _components;
     std::vector<Component*> _moveWatchers;

@@ -1,5 +1,6 @@
 #include "engine/scene/probe.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/scene/binder.h"
@@ -22,6 +23,16 @@ public:
 }  // namespace
 
 QS_COMPONENT(Counted);
+
+namespace {
+
+class MoveWatcher : public Probe {
+    void OnMoved() override { Note("Moved"); }
+};
+
+}  // namespace
+
+QS_COMPONENT(MoveWatcher);
 
 namespace {
 
@@ -224,6 +235,81 @@ TEST_F(Objects, ChildrenFollowAMirroredAndTurnedParent) {
     EXPECT_FLOAT_EQ(child->Rotation(), 60.f);
     child->SetParent({}, Node::Keep::WorldTransform);
     EXPECT_LT(base::Distance(child->LocalPosition(), {0.f, -2.f}), 1e-5f);
+}
+
+// Nothing below a node is told when it moves, so each read of a world checks the way up. A node keeps a count of its
+// parent's worlds; a count that comes round to where it was is caught too.
+TEST_F(Objects, AWorldIsMadeAgainAfterAnyMoveAboveIt) {
+    const Ref<Node> top = Node::Create("top");
+    const Ref<Node> middle = Node::Create("middle", top);
+    const Ref<Node> deep = Node::Create("deep", middle);
+    const Ref<Node> other = Node::Create("other");
+    other->SetLocalPosition({0.f, 100.f});
+    deep->SetLocalPosition({1.f, 0.f});
+    EXPECT_EQ(deep->Position(), base::Vec2(1.f, 0.f));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        base::Vec2 deepPosition;
+    };
+    const std::vector<Case> cases = {
+        {"the top moves", [&] { top->SetLocalPosition({10.f, 0.f}); }, {11.f, 0.f}},
+        {"the middle turns",
+         [&] {
+             middle->SetLocalRotation(90.f);
+             EXPECT_EQ(middle->Position(), base::Vec2(10.f, 0.f));
+         },
+         {10.f, 1.f}},
+        {"the top grows", [&] { top->SetLocalScale(2.f); }, {10.f, 2.f}},
+        {"the middle goes elsewhere", [&] { middle->SetParent(other); }, {0.f, 101.f}},
+        {"the new parent moves after the middle was read",
+         [&] {
+             EXPECT_EQ(middle->Position(), base::Vec2(0.f, 100.f));
+             other->SetLocalPosition({0.f, 200.f});
+         },
+         {0.f, 201.f}},
+        {"the middle comes back, keeping its place",
+         [&] { middle->SetParent(top, Node::Keep::WorldTransform); },
+         {0.f, 201.f}},
+        {"the top moves a full round of the middle's count while only the middle is read",
+         [&] {
+             for (int i = 1; i < 0x8000; ++i) {
+                 top->SetLocalPosition({static_cast<float>(i % 7), 0.f});
+                 (void)middle->World();
+             }
+             top->SetLocalPosition({20.f, 0.f});
+             (void)middle->World();
+         },
+         {10.f, 201.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_LT(base::Distance(deep->Position(), c.deepPosition), 1e-4f);
+    }
+}
+
+// The watchers are found through every way that a tree can get its watcher: made below, brought in from elsewhere.
+TEST_F(Objects, AMoveIsToldToTheWatchersAtAndBelowTheNodeAtEachMove) {
+    const Ref<Node> top = Node::Create("top");
+    const Ref<Node> middle = Node::Create("middle", top);
+    Make<MoveWatcher>("deep", middle);
+    const Ref<Node> quiet = Node::Create("quiet", top);
+    const Ref<Node> elsewhere = Node::Create("elsewhere");
+    const Ref<MoveWatcher> brought = Make<MoveWatcher>("brought", elsewhere);
+    brought->GetNode()->SetParent(quiet);
+    Probe::TakeJournal();
+
+    top->SetLocalPosition({1.f, 0.f});
+    top->SetLocalPosition({2.f, 0.f});
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("deep.Moved", "brought.Moved", "deep.Moved", "brought.Moved"));
+    middle->SetLocalRotation(10.f);
+    quiet->SetLocalScale(2.f);
+    quiet->SetLocalScale(2.f);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("deep.Moved", "brought.Moved"));
+    elsewhere->SetLocalPosition({5.f, 5.f});
+    EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
 }
 
 TEST_F(Objects, ASingleLoadEndsEverySceneButNotWhatOutlivesThem) {
