@@ -32,7 +32,7 @@ void Scheduler::Run(Phase phase) {
             tasks.push_back(waiter);
             return true;
         }
-        if (!waiter.wait->IsOver()) return false;
+        if (!waiter.notBefore.isTimetableAll && !waiter.wait->IsOver()) return false;
         waiter.coroutine.resume();
         return true;
     });
@@ -47,7 +47,7 @@ void Scheduler::Run(Phase phase) {
             routines.push_back(waiter);
             return true;
         }
-        if (!waiter.wait->IsOver()) return false;
+        if (!waiter.notBefore.isTimetableAll && !waiter.wait->IsOver()) return false;
         run->Resume();
         return true;
     });

@@ -32,6 +32,9 @@ public:
         Clock clock = Clock::Scaled;
         double deadline = -std::numeric_limits<double>::infinity();
         double* countDown = nullptr;
+        /// Nothing but these terms can hold the wait back, so it is over once it is not early, and the scheduler
+        /// resumes its waiter without asking the wait.
+        bool isTimetableAll = false;
 
         bool IsEarly() const { return Time::FrameCount() < firstFrame || Time::Now(clock) + kTolerance < deadline; }
         /// Takes a frame's step off a countdown that is still running, for a wait that is due; true if it did, and then
@@ -57,7 +60,7 @@ public:
     bool IsOver();
     NotBefore Timetable() const {
         if (_terms.token.CanBeCancelled()) return {};
-        return {_terms.firstFrame, _terms.clock, _terms.deadline, _terms.countDown};
+        return {_terms.firstFrame, _terms.clock, _terms.deadline, _terms.countDown, !_terms.condition};
     }
 
     bool await_ready();

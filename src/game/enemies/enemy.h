@@ -117,7 +117,9 @@ public:
     Ref<engine::Collider> GetCollider() const { return _collider; }
     virtual float ColliderRadius() const { return _cachedColliderRadius; }
     virtual float ColliderBottomOffset() const { return _cachedColliderBottomOffset; }
-    Vec2 ColliderCenter() const { return Position() + _cachedColliderLocalOffset; }
+    Vec2 ColliderCenter() const { return Position() + ColliderOffset(); }
+    /// From its position to its collider's centre.
+    Vec2 ColliderOffset() const { return _cachedColliderLocalOffset; }
     virtual void RefreshColliderCache();
     /// Where it last died. Its node is parked far away by the time anyone hears of the kill.
     Vec2 DeathPosition() const { return _deathPosition; }

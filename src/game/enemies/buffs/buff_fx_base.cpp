@@ -25,6 +25,7 @@ Ref<BuffFxBase> BuffFxBase::SpawnOn(Enemy& host, eFx type) {
     node->SetLocalScale(host.ColliderRadius());
     const Ref<BuffFxBase> mark = node->GetOrAddComponent<BuffFxBase>();
     mark->_host = &host;
+    mark->_hostNode = host.GetNode();
     mark->_hostLife = host.LifeToken();
     return mark;
 }
@@ -46,7 +47,9 @@ void BuffFxBase::OnEnable() {
 
 void BuffFxBase::LateUpdate() {
     // Once its host is gone it fades where it is.
-    if (_host && _host->IsActiveInHierarchy() && _host->LifeToken() == _hostLife) SetPosition(_host->ColliderCenter());
+    if (_host && _hostNode->IsActiveInHierarchy() && _host->LifeToken() == _hostLife) {
+        SetPosition(_hostNode->Position() + _host->ColliderOffset());
+    }
 }
 
 void BuffFxBase::PlayEnd() {

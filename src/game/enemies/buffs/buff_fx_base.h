@@ -38,6 +38,9 @@ private:
     std::vector<Ref<engine::ParticleSystem>> _sustainedEffects;
 
     Ref<Enemy> _host;
+    /// The host's node, which is its node for its whole life: read in every frame without reading the host's first
+    /// line.
+    Node* _hostNode = nullptr;
     int64_t _hostLife = 0;
 };
 
