@@ -217,10 +217,13 @@ private:
         std::size_t _capacity = 0;
     };
 
-    /// Kept from frame to frame, one for each call, so that filling the list rarely allocates.
+    /// Kept from frame to frame, one for each call, so that filling the list rarely allocates. Most calls hold
+    /// nothing but quads, whose indices all follow one pattern: such a call stores none, and `Batches()` gives it a
+    /// share of one list of the pattern. Its first piece of another shape stores the quads' indices before its own.
     struct Storage {
         Buffer<Vertex> vertices;
         Buffer<int> indices;
+        bool holdsOnlyQuads = true;
     };
 
     struct JoinedGeometry {
@@ -275,6 +278,13 @@ private:
     }
     /// Adds `indices`, which count from `first`, to the current batch.
     void AddIndices(int first, std::span<const int> indices);
+    /// Two triangles of the four vertices from `first` on, where the batch stores its indices.
+    static void AddQuadIndices(Storage& storage, int first) {
+        int* indices = storage.indices.Extend(6);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+    }
+    /// Before a piece other than a quad goes into a batch that has held only quads.
+    static void StoreIndicesOfQuads(Storage& storage);
     /// The batch that geometry of this texture and clip within `bounds` can join without changing the picture.
     std::optional<int> BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
                                    const base::Rect& bounds, bool isLight) const;
@@ -298,6 +308,8 @@ private:
     mutable bool _isJoined = true;
     mutable std::vector<Batch> _batches;
     mutable JoinedGeometry _joined;
+    /// The indices of as many quads as the largest batch of only quads has held.
+    mutable std::vector<int> _quadIndices;
 };
 
 inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
@@ -342,8 +354,7 @@ template <class Uv>
     // One store of the whole colour each, which the compiler would otherwise make byte by byte.
     const auto packed = std::bit_cast<std::uint32_t>(color);
     for (int i = 0; i < 4; ++i) std::memcpy(&vertices[i].color, &packed, sizeof(packed));
-    int* indices = storage.indices.Extend(6);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+    if (!storage.holdsOnlyQuads) AddQuadIndices(storage, first);
 }
 
 // Inline, as particles add one or two for each particle.
