@@ -16,8 +16,11 @@ void Animator::Bind(Binder& binder) {
 
 void Animator::Advance(float deltaTime) {
     // Read before it is cleared, so that the many frames without a trigger leave the line alone.
-    const Clip* next = _triggered;
-    if (next) _triggered = nullptr;
+    const Clip* next = nullptr;
+    if (_hasTrigger) {
+        next = _triggered;
+        SetTriggered(nullptr);
+    }
     if (!next && NormalizedTime() > 1 && !PlaybackOn(0).clip->next.empty())
         next = Clips().Find(PlaybackOn(0).clip->next);
     if (next) Enter(*next, 0, next->mix);
@@ -40,14 +43,14 @@ void Animator::Rebind() {
 
 void Animator::SetTrigger(std::string_view trigger) {
     if (const Clip* clip = FindByTrigger(trigger)) {
-        _triggered = clip;
+        SetTriggered(clip);
     } else {
         base::LogError(fmt::format("The animator of {} has no trigger '{}'", GetNode()->Path(), trigger));
     }
 }
 
 void Animator::ResetTrigger(std::string_view trigger) {
-    if (_triggered && _triggered->trigger == trigger) _triggered = nullptr;
+    if (_triggered && _triggered->trigger == trigger) SetTriggered(nullptr);
 }
 
 const Clip* Animator::FindByTrigger(std::string_view trigger) const {

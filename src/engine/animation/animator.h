@@ -26,7 +26,7 @@ public:
     /// Takes effect at the next Advance; of several, the last does. An unknown one is logged.
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
-    void ResetAllTriggers() { _triggered = nullptr; }
+    void ResetAllTriggers() { SetTriggered(nullptr); }
 
     // While it blends, the state is already the one being entered.
     std::string_view StateName() const { return PlaybackOn(0).Name(); }

@@ -47,8 +47,12 @@ private:
                 player->AdvanceInLoop(Time::DeltaTime(player->unscaled ? Clock::Unscaled : Clock::Scaled));
             });
         }
-        std::erase_if(_players,
-                      [](ClipPlayer* player) { return !player || !(player->_isListed = player->_isAdvancing); });
+        std::erase_if(_players, [](ClipPlayer* player) {
+            if (!player) return true;
+            if (player->_isAdvancing) return false;
+            player->_isListed = false;
+            return true;
+        });
     }
 
     /// Each one listed is enabled, or was since the last advance and has not ended.
@@ -65,7 +69,6 @@ float ClipPlayer::Playback::ClipTime() const {
 
 void ClipPlayer::PrefetchAdvance() const {
     __builtin_prefetch(&_isAdvancing);
-    __builtin_prefetch(&_tracks.back().isBlank);
 }
 
 void ClipPlayer::PrefetchPose() const {
@@ -152,7 +155,7 @@ void ClipPlayer::Begin(int index, Playback playback, float mixTime) {
     // A target that is not busy shows nothing on any track, and its line need not be read to know.
     std::fill(_mixedFrom[index].begin(), _mixedFrom[index].end(), Influence{});
     ForEachBusy([&](uint32_t i) { _mixedFrom[index][i] = _targets[i].shown[index]; });
-    track.mixTime = track.mixLeft = mixTime;
+    _mixTimes[index] = track.mixLeft = mixTime;
     ++track.serial;
     track.pass = base::FloorToInt(playback.NormalizedTime());
     track.nextCue = 0;
@@ -170,7 +173,7 @@ int ClipPlayer::MoveOn(int index, float deltaTime) {
     track.playback.time += step;
 
     const std::vector<Clip::Cue>& cues = track.playback.clip->cues;
-    const int serial = track.serial;
+    const uint16_t serial = track.serial;
     int ends = 0;
     while (track.playback.loops || track.pass == 0) {
         const float reached = track.playback.NormalizedTime() - static_cast<float>(track.pass);
@@ -212,7 +215,7 @@ void ClipPlayer::Sample(int index) {
         }
     }
     if (track.mixLeft <= 0) return;
-    const float oldShare = track.mixLeft / track.mixTime;
+    const float oldShare = track.mixLeft / _mixTimes[index];
     // What it blends from was busy when the blend began, and stays so while it has a say.
     const std::vector<Influence>& mixedFrom = _mixedFrom[index];
     ForEachBusy([&](uint32_t i) {
@@ -224,7 +227,7 @@ void ClipPlayer::Sample(int index) {
 }
 
 bool ClipPlayer::IsPoseUnchanged() const {
-    return std::ranges::all_of(_tracks, [](const Track& track) {
+    return std::all_of(_tracks.begin(), _tracks.begin() + TrackCount(), [](const Track& track) {
         const Playback& playback = track.playback;
         const bool isHeld = playback.clip && !playback.loops && track.posedTime >= playback.clip->length;
         return track.serial == track.posedSerial && !track.wasMixing && track.mixLeft <= 0 &&
@@ -244,7 +247,8 @@ void ClipPlayer::ForEachBusy(Visit visit) const {
 
 void ClipPlayer::Pose() {
     ForEachBusy([&](uint32_t i) { _targets[i].property.Prefetch(); });
-    for (int index = 0; index < kTrackCount; ++index) {
+    const int trackCount = TrackCount();
+    for (int index = 0; index < trackCount; ++index) {
         Sample(index);
         Track& track = _tracks[index];
         track.posedSerial = track.serial;
@@ -256,7 +260,7 @@ void ClipPlayer::Pose() {
         const Channel channel = target.property.GetChannel();
         float value = AnimatedProperty::Neutral(channel);
         bool isKeyed = false;
-        for (int index = 0; index < kTrackCount; ++index) {
+        for (int index = 0; index < trackCount; ++index) {
             if (_tracks[index].isBlank) continue;
             const Influence& shown = target.shown[index];
             value = value * (1 - shown.weight) + shown.value;

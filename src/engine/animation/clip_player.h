@@ -59,6 +59,11 @@ protected:
     /// Named by the `default` attribute; may be null.
     const Clip* DefaultClip() const { return _defaultClip; }
     const Playback& PlaybackOn(int track) const { return _tracks.at(track).playback; }
+    /// An animator's trigger; none drops it.
+    void SetTriggered(const Clip* clip) {
+        _triggered = clip;
+        _hasTrigger = clip != nullptr;
+    }
     bool IsMixing(int track) const { return _tracks.at(track).mixLeft > 0; }
 
     /// Blends from whatever the track shows now. No clip fades it out.
@@ -80,17 +85,16 @@ private:
         float weight = 0;
     };
 
-    /// What each frame reads of a track. What it blends from while it mixes lies elsewhere, in `_mixedFrom`.
+    /// What each frame reads of a track. How long it blends, and what it blends from, lie elsewhere.
     struct Track {
         Playback playback;
-        float mixTime = 0;
         float mixLeft = 0;
-        int serial = 0;  ///< Changes with every Begin.
         int pass = 0;
         uint32_t nextCue = 0;
         /// What it was at the last Pose.
-        int posedSerial = -1;
         float posedTime = 0;
+        uint16_t serial = 0;  ///< Changes with every Begin.
+        uint16_t posedSerial = 0xFFFF;
         bool wasMixing = true;
         /// Nothing plays or fades out on it, and what it shows is all zeros: it has no say.
         bool isBlank = false;
@@ -106,6 +110,8 @@ private:
 
     void FindTargets();
     void Sample(int track);
+    /// An animator never plays on the second track, which then stays blank and showing nothing.
+    int TrackCount() const { return _isSkeleton ? kTrackCount : 1; }
     /// Calls `visit` with the index of each target that may have a say or be away from its rest, in order.
     template <class Visit>
     void ForEachBusy(Visit visit) const;
@@ -125,26 +131,37 @@ private:
 
     // Thousands advance in a crowded frame, so all that an advance reads of the player itself lies in two lines of
     // its own, starting with what tells the loop over all players whether and how to advance it.
+    // An animator plays on the first track only, and all that its advance reads of it lies in one line, starting with
+    // what tells the loop over all players whether and how to advance it; a skeleton's second track lies in the next.
     alignas(64) bool _isAdvancing = false;  ///< Enabled, as the loop knows without asking the component.
-    bool _isListed = false;
     const bool _isSkeleton;
 
 public:
     bool unscaled = false;
-    float speed = 1;
 
 protected:
-    /// An animator's trigger, which it takes at its next Advance. Kept here, among what every Advance reads.
-    const Clip* _triggered = nullptr;
+    /// Whether an animator holds a trigger, which it takes at its next Advance.
+    bool _hasTrigger = false;
+
+public:
+    float speed = 1;
 
 private:
     /// The elements of `_targetStore`, one for each of the clip set's targets.
     Target* _targets = nullptr;
-    uint32_t _targetCount = 0;
     /// One bit for each of the first 32 targets: it may have a say, or be away from its rest. The others are all
     /// asked, so that a pose reads only the lines of what its clips move.
     uint32_t _busy = ~0u;
+    uint32_t _targetCount = 0;
     std::array<Track, kTrackCount> _tracks;
+
+protected:
+    /// The trigger that `_hasTrigger` tells of.
+    const Clip* _triggered = nullptr;
+
+private:
+    bool _isListed = false;
+    std::array<float, kTrackCount> _mixTimes{};
 
     std::vector<Target> _targetStore;
     /// For each track, what each target showed when it began to blend.

@@ -378,19 +378,27 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     const bool hasCore = settings.core > 0;
     const base::Rect whole = base::Rect::Around({}, {1, 1});
     const base::Rect core = base::Rect::Around({}, Vec2(settings.core));
+    // Most systems draw one sprite, whose texture and coordinates are read once.
+    Sprite shown;
+    const Texture* texture = nullptr;
+    DrawList::ClampedUv uv;
     for (; particle != end; ++particle, ++look) {
         const Sprite sprite = look->sprite;
         if (!sprite) continue;
+        if (sprite != shown) {
+            shown = sprite;
+            texture = sprite.GetTexture();
+            uv = DrawList::Clamped(sprite.Uv());
+        }
         const float fraction = particle->age / particle->life;
         base::Color shade = tinted * look->color;
         if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
         shade.a *= Curve::Evaluate(alphaOverLife, fraction);
         const base::Affine placement =
             toPixels * PlacementOf(*particle, *look, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
-        list.AddRectInPixels(sprite.GetTexture(), placement, whole, sprite.Uv(), Tint(shade, additive));
+        list.AddRectInPixels(texture, placement, whole, uv, Tint(shade, additive));
         if (!hasCore) continue;
-        list.AddRectInPixels(sprite.GetTexture(), placement, core, sprite.Uv(),
-                             Tint(tint.WithAlpha(shade.a), additive));
+        list.AddRectInPixels(texture, placement, core, uv, Tint(tint.WithAlpha(shade.a), additive));
     }
 }
 

@@ -45,6 +45,7 @@ void DrawList::Clear() {
     for (std::size_t batch = 0; batch < _open.size(); ++batch) {
         _storage[batch].vertices.Clear();
         _storage[batch].indices.Clear();
+        _storage[batch].holdsOnlyQuads = true;
     }
     _open.clear();
     _current = nullptr;
@@ -96,8 +97,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corn
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].uv), uv23);
     _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[3].uv), uv23);
     for (int i = 0; i < 4; ++i) std::memcpy(&vertices[i].color, &corners[i].color, sizeof(Pixel));
-    int* indices = storage.indices.Extend(6);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+    if (!storage.holdsOnlyQuads) AddQuadIndices(storage, first);
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -158,7 +158,9 @@ int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertic
         bounds.max = glm::max(bounds.max, _mapped[i].position);
         isLight &= vertices[i].color.a == 0;
     }
-    Buffer<Vertex>& stored = StorageFor(texture, bounds, isLight).vertices;
+    Storage& storage = StorageFor(texture, bounds, isLight);
+    if (storage.holdsOnlyQuads) StoreIndicesOfQuads(storage);
+    Buffer<Vertex>& stored = storage.vertices;
     const std::size_t first = stored.Size();
     std::copy_n(_mapped.begin(), vertices.size(), stored.Extend(vertices.size()));
     return static_cast<int>(first);
@@ -179,6 +181,12 @@ DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect
     _isSealed = false;
     _current = &_storage[*joined];
     return *_current;
+}
+
+void DrawList::StoreIndicesOfQuads(Storage& storage) {
+    storage.holdsOnlyQuads = false;
+    for (std::size_t first = 0; first < storage.vertices.Size(); first += 4)
+        AddQuadIndices(storage, static_cast<int>(first));
 }
 
 void DrawList::AddIndices(int first, std::span<const int> indices) {
@@ -286,17 +294,30 @@ const std::vector<DrawList::Batch>& DrawList::Sealed() const {
     _isSealed = true;
     _isJoined = false;
     _batches.clear();
+    // The shared list first, so that it no longer moves once a batch points into it.
+    std::size_t quadIndices = 0;
+    for (std::size_t batch = 0; batch < _open.size(); ++batch) {
+        if (_storage[batch].holdsOnlyQuads)
+            quadIndices = std::max(quadIndices, _storage[batch].vertices.Size() / 4 * 6);
+    }
+    for (std::size_t index = _quadIndices.size(); index < quadIndices; ++index) {
+        constexpr std::array<int, 6> kCorners{0, 1, 2, 0, 2, 3};
+        _quadIndices.push_back(static_cast<int>(index / 6 * 4) + kCorners[index % 6]);
+    }
     int vertexEnd = 0, indexEnd = 0;
     for (std::size_t batch = 0; batch < _open.size(); ++batch) {
         const Storage& storage = _storage[batch];
+        const std::span<const int> indices =
+            storage.holdsOnlyQuads ? std::span<const int>(_quadIndices).first(storage.vertices.Size() / 4 * 6)
+                                   : std::span<const int>(storage.indices.Data(), storage.indices.Size());
         const Batch& made = _batches.emplace_back(Batch{.texture = _open[batch].texture,
                                                         .clip = _open[batch].clip,
                                                         .firstVertex = vertexEnd,
                                                         .vertexCount = static_cast<int>(storage.vertices.Size()),
                                                         .firstIndex = indexEnd,
-                                                        .indexCount = static_cast<int>(storage.indices.Size()),
+                                                        .indexCount = static_cast<int>(indices.size()),
                                                         .vertices = {storage.vertices.Data(), storage.vertices.Size()},
-                                                        .indices = {storage.indices.Data(), storage.indices.Size()}});
+                                                        .indices = indices});
         vertexEnd += made.vertexCount;
         indexEnd += made.indexCount;
     }

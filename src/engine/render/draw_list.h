@@ -105,6 +105,18 @@ public:
     /// one space composes the view into that space once (`View() * space`) and so maps each corner once, not twice.
     void AddRectInPixels(const Texture* texture, const base::Affine& toPixels, const base::Rect& area, const UvRect& uv,
                          Pixel color);
+    /// Texture coordinates clamped to the texture, as SDL takes them (see `Mapped`). A caller that adds many rectangles
+    /// of one sprite clamps its coordinates once, not for each rectangle.
+    struct ClampedUv {
+        base::Vec2 topLeft;
+        base::Vec2 bottomRight;
+    };
+    static ClampedUv Clamped(const UvRect& uv) {
+        return {{base::Clamp01(uv.topLeft.x), base::Clamp01(uv.topLeft.y)},
+                {base::Clamp01(uv.bottomRight.x), base::Clamp01(uv.bottomRight.y)}};
+    }
+    void AddRectInPixels(const Texture* texture, const base::Affine& toPixels, const base::Rect& area,
+                         const ClampedUv& uv, Pixel color);
     /// Stretches the whole sprite over `area`. No sprite draws nothing.
     void AddSprite(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color);
     /// Stretches only the sprite's middle. A pixel of its border takes `borderScale` local units, or less where
@@ -205,10 +217,13 @@ private:
         std::size_t _capacity = 0;
     };
 
-    /// Kept from frame to frame, one for each call, so that filling the list rarely allocates.
+    /// Kept from frame to frame, one for each call, so that filling the list rarely allocates. Most calls hold
+    /// nothing but quads, whose indices all follow one pattern: such a call stores none, and `Batches()` gives it a
+    /// share of one list of the pattern. Its first piece of another shape stores the quads' indices before its own.
     struct Storage {
         Buffer<Vertex> vertices;
         Buffer<int> indices;
+        bool holdsOnlyQuads = true;
     };
 
     struct JoinedGeometry {
@@ -251,8 +266,11 @@ private:
     /// The bounds of four points in window pixels, given two to a register (x, y, x, y).
     static base::Rect BoundsOf(__m128 xy01, __m128 xy23);
     /// Adds a rectangle whose corners, from the bottom left round to the top left, are already in window pixels: their
-    /// x in `xs` and their y in `ys`, one to a lane.
-    void PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv, Pixel color);
+    /// x in `xs` and their y in `ys`, one to a lane. `uv` is a `ClampedUv`, or a `UvRect` that is clamped here once the
+    /// batch is found, as finding it needs the registers.
+    template <class Uv>
+    [[gnu::always_inline]] void PutRect(const Texture* texture, __m128 xs, __m128 ys, const Uv& uv, Pixel color);
+    static const ClampedUv& Clamped(const ClampedUv& uv) { return uv; }
     /// In window pixels, with texture coordinates that SDL takes: it refuses a whole batch for one coordinate that
     /// rounding has pushed off the texture.
     Vertex Mapped(const Vertex& vertex) const {
@@ -260,6 +278,13 @@ private:
     }
     /// Adds `indices`, which count from `first`, to the current batch.
     void AddIndices(int first, std::span<const int> indices);
+    /// Two triangles of the four vertices from `first` on, where the batch stores its indices.
+    static void AddQuadIndices(Storage& storage, int first) {
+        int* indices = storage.indices.Extend(6);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+    }
+    /// Before a piece other than a quad goes into a batch that has held only quads.
+    static void StoreIndicesOfQuads(Storage& storage);
     /// The batch that geometry of this texture and clip within `bounds` can join without changing the picture.
     std::optional<int> BatchToJoin(const Texture* texture, const std::optional<PixelRect>& clip,
                                    const base::Rect& bounds, bool isLight) const;
@@ -283,6 +308,8 @@ private:
     mutable bool _isJoined = true;
     mutable std::vector<Batch> _batches;
     mutable JoinedGeometry _joined;
+    /// The indices of as many quads as the largest batch of only quads has held.
+    mutable std::vector<int> _quadIndices;
 };
 
 inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
@@ -304,7 +331,8 @@ inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
 
 // The same sums as `AddQuad`'s for a quad of one colour, with the texture coordinates clamped once and not at each
 // corner, and the vertices written straight into their batch.
-[[gnu::always_inline]] inline void DrawList::PutRect(const Texture* texture, __m128 xs, __m128 ys, const UvRect& uv,
+template <class Uv>
+[[gnu::always_inline]] inline void DrawList::PutRect(const Texture* texture, __m128 xs, __m128 ys, const Uv& uv,
                                                      Pixel color) {
     const __m128 xy01 = _mm_unpacklo_ps(xs, ys), xy23 = _mm_unpackhi_ps(xs, ys);
     const base::Rect bounds = BoundsOf(xy01, xy23);
@@ -312,8 +340,8 @@ inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
     Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
                                                                        : StorageFor(texture, bounds, isLight);
     const int first = static_cast<int>(storage.vertices.Size());
-    const base::Vec2 topLeft{base::Clamp01(uv.topLeft.x), base::Clamp01(uv.topLeft.y)};
-    const base::Vec2 bottomRight{base::Clamp01(uv.bottomRight.x), base::Clamp01(uv.bottomRight.y)};
+    const ClampedUv clamped = Clamped(uv);
+    const base::Vec2 topLeft = clamped.topLeft, bottomRight = clamped.bottomRight;
     Vertex* vertices = storage.vertices.Extend(4);
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].position), xy01);
     _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].position), xy01);
@@ -326,13 +354,17 @@ inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
     // One store of the whole colour each, which the compiler would otherwise make byte by byte.
     const auto packed = std::bit_cast<std::uint32_t>(color);
     for (int i = 0; i < 4; ++i) std::memcpy(&vertices[i].color, &packed, sizeof(packed));
-    int* indices = storage.indices.Extend(6);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+    if (!storage.holdsOnlyQuads) AddQuadIndices(storage, first);
 }
 
 // Inline, as particles add one or two for each particle.
 [[gnu::always_inline]] inline void DrawList::AddRectInPixels(const Texture* texture, const base::Affine& toPixels,
                                                              const base::Rect& area, const UvRect& uv, Pixel color) {
+    AddRectInPixels(texture, toPixels, area, Clamped(uv), color);
+}
+
+[[gnu::always_inline]] inline void DrawList::AddRectInPixels(const Texture* texture, const base::Affine& toPixels,
+                                                             const base::Rect& area, const ClampedUv& uv, Pixel color) {
     const FourPoints pixels = FourPoints::CornersOf(toPixels, area);
     PutRect(texture, pixels.xs, pixels.ys, uv, color);
 }

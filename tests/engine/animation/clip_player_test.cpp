@@ -111,6 +111,22 @@ TEST_F(ClipTest, ABlendIntoAnotherStateEasesOutWhatOnlyTheOldOneKeyed) {
     EXPECT_EQ(place(), Vec2(3, 0));
 }
 
+TEST_F(ClipTest, ADroppedTriggerIsNotTakenAndOfSeveralTheLastIs) {
+    const auto animator = Make<Animator>(kAnimator);
+    animator->SetTrigger("Fire");
+    animator->ResetTrigger("Fire");
+    animator->Advance(0.1f);
+    animator->SetTrigger("Fire");
+    animator->ResetAllTriggers();
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->StateName(), "Idle");
+    animator->SetTrigger("Death");
+    animator->ResetTrigger("Fire");
+    animator->SetTrigger("Fire");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->StateName(), "Attack");
+}
+
 TEST_F(ClipTest, OneTrackMovesEachNodeAndEachPartItNamesWithItsOwnKeys) {
     const auto animator = Make<Animator>(R"xml(
         <Animator name="Subject">

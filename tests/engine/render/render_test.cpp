@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <random>
 
 #include "engine/assets/sprite_library.h"
@@ -513,6 +515,52 @@ TEST(DrawList, EachCallHoldsItsOwnGeometryAndTheJoinedListAgreesWithIt) {
     for (int i = 0; i < 200; ++i) list.AddRect(&a, {}, {{10, 0}, {20, 10}}, {}, kWhite);
     check(3);
     EXPECT_EQ(list.Batches()[2].vertexCount, 4 * 201);
+}
+
+// A call of quads alone stores no indices of its own; one that also takes other shapes indexes its earlier quads too.
+// Each frame starts every call afresh.
+TEST(DrawList, EveryCallIndexesEachPieceByItsOwnCornersWhateverShapesItHolds) {
+    const Texture a(4, 4), b(4, 4), c(4, 4);
+    const auto quad = [](int first) {
+        return std::vector<int>{first, first + 1, first + 2, first, first + 2, first + 3};
+    };
+    const auto quads = [&](int count) {
+        std::vector<int> indices;
+        for (int i = 0; i < count; ++i) std::ranges::copy(quad(4 * i), std::back_inserter(indices));
+        return indices;
+    };
+    const auto join = [](std::initializer_list<std::vector<int>> parts) {
+        std::vector<int> joined;
+        for (const std::vector<int>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+        return joined;
+    };
+    const auto indicesOf = [](const DrawList& list) {
+        std::vector<std::vector<int>> calls;
+        for (const DrawList::Batch& batch : list.Batches())
+            calls.emplace_back(batch.indices.begin(), batch.indices.end());
+        return calls;
+    };
+    const std::array<Vertex, 4> strip{
+        {{{0, 0}, {}, kWhite}, {{0, 1}, {}, kWhite}, {{1, 0}, {}, kWhite}, {{1, 1}, {}, kWhite}}};
+
+    DrawList list;
+    for (int i = 0; i < 3; ++i) list.AddRect(&a, {}, {{0, 0}, {1, 1}}, {}, kWhite);
+    list.AddRect(&b, {}, {{0, 0}, {1, 1}}, {}, kWhite);
+    list.AddQuad(&b, {{{{0, 0}, {}, kWhite}, {{1, 0}, {}, kWhite}, {{1, 1}, {}, kWhite}, {{0, 1}, {}, kWhite}}});
+    list.AddStrip(&b, strip);
+    list.AddRect(&b, {}, {{0, 0}, {1, 1}}, {}, kWhite);
+    for (int i = 0; i < 50; ++i) list.AddRect(&c, {}, {{0, 0}, {1, 1}}, {}, kWhite);
+    EXPECT_THAT(indicesOf(list),
+                testing::ElementsAre(quads(3), join({quads(2), {8, 9, 10, 9, 11, 10}, quad(12)}), quads(50)));
+    EXPECT_EQ(std::vector<int>(list.Indices().begin(), list.Indices().begin() + 18), quads(3));
+
+    list.Clear();
+    list.AddRect(&b, {}, {{0, 0}, {1, 1}}, {}, kWhite);
+    list.AddRect(&a, {}, {{0, 0}, {1, 1}}, {}, kWhite);
+    const std::array<int, 3> triangle{0, 2, 1};
+    list.AddTriangles(&a, std::span(strip).first(3), triangle);
+    list.AddRect(&a, {}, {{0, 0}, {1, 1}}, {}, kWhite);
+    EXPECT_THAT(indicesOf(list), testing::ElementsAre(quads(1), join({quad(0), {4, 6, 5}, quad(7)})));
 }
 
 TEST(DrawList, ARectangleInPixelsLandsWhereTheSameRectangleThroughTheViewDoes) {
