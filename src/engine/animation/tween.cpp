@@ -156,13 +156,15 @@ private:
                 LogError(std::current_exception(), "a tween");
                 run.Stop();
             }
+            // What the run called may have started tweens, which moves the clocks: its own is found again.
+            RunClock& after = clocks[i];
             if (run.state != TweenRun::State::Running) {
-                clock.isDone = isAnyDone = true;
+                after.isDone = isAnyDone = true;
                 continue;
             }
-            clock.wakeAt = run.WakeTime();
-            clock.clock = run.clock;
-            run.isAsleep = clock.wakeAt > -base::kInfinity;
+            after.wakeAt = run.WakeTime();
+            after.clock = run.clock;
+            run.isAsleep = after.wakeAt > -base::kInfinity;
         }
         if (!isAnyDone) return;
         std::size_t kept = 0;

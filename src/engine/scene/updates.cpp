@@ -87,7 +87,8 @@ void Updates::Run(List& list, int Component::* index, void (Component::*callback
     for (size_t i = 0, count = entries.size(); i < count; ++i) {
         if (i + kAhead < count) {
             const Entry& ahead = entries[i + kAhead];
-            if (!IsResting(ahead.component)) {
+            // A vacated place holds no component to fetch.
+            if (ahead.component && !IsResting(ahead.component)) {
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) +
                                    (ahead.call ? sizeof(Component) : 0));
             }
