@@ -80,6 +80,20 @@ TEST_F(TweenTest, EasesOutByDefaultAndCompletesOnceOnItsTarget) {
     EXPECT_THAT(notes, ElementsAre("done"));
 }
 
+TEST_F(TweenTest, ATweenThatStartsOthersOnItsWayEndsOnceAndTheOthersRunTheirCourse) {
+    // Each step starts enough tweens to move the list of those running, the one being stepped included.
+    std::vector<Tween> others;
+    const Tween first = Tween::Progress(node, 0.5f, [&](float) {
+                            for (int i = 0; i < 64; ++i) others.push_back(Tween::Scale(node, 2, 0.2f));
+                        }).OnComplete(Note("first"));
+    Run(10);
+    EXPECT_THAT(notes, ElementsAre("first"));
+    EXPECT_FALSE(first.IsAlive());
+    ASSERT_GE(others.size(), 64u * 10);
+    for (const Tween& other : others) EXPECT_FALSE(other.IsAlive());
+    EXPECT_EQ(node->LocalScale(), Vec2(2, 2));
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensMoveWhileTimeStandsStill) {
     Time::SetTimeScale(0);
     Tween::Scale(node, 2.f, 0.2f);
