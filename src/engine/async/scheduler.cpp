@@ -48,7 +48,7 @@ void Scheduler::Run(Phase phase) {
             routines.push_back(waiter);
             return true;
         }
-        if (!waiter.notBefore.isOnlyTimed && !waiter.wait->IsOver()) return false;
+        if (!waiter.notBefore.isOnlyTimed && !run->WaitingFor().IsOver()) return false;
         run->Resume();
         return true;
     });
