@@ -174,7 +174,10 @@ void ParticleSystem::Stop(Reach reach) {
 }
 
 void ParticleSystem::Clear(Reach reach) {
-    ForEach(reach, [](ParticleSystem& system) { system._particles.Clear(); });
+    ForEach(reach, [](ParticleSystem& system) {
+        system._particles.Truncate(0);
+        system._hasColors = false;
+    });
 }
 
 bool ParticleSystem::IsAlive(Reach reach) const {
@@ -204,11 +207,12 @@ void ParticleSystem::Simulate(float deltaTime) {
 }
 
 // Moves each particle and drops those that have lived their life in the same pass, the others keeping their order. The
-// looks are read only to close a gap that a dropped one left.
-template <class Step>
+// looks, and the colours if there are any, are read only to close a gap that a dropped one left.
+template <bool kHasColors, class Step>
 [[gnu::always_inline]] inline void ParticleSystem::MoveEach(Step step) {
     Particle* const moving = _particles.Moving();
     Look* const looks = _particles.Looks();
+    base::Color* const colors = _particles.Colors();
     const std::uint32_t count = _particles.Size();
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -218,33 +222,46 @@ template <class Step>
         if (kept != i) {
             moving[kept] = particle;
             looks[kept] = looks[i];
+            if constexpr (kHasColors) colors[kept] = colors[i];
         }
         ++kept;
     }
     _particles.Truncate(kept);
 }
 
-void ParticleSystem::Particles::Grow() {
+void ParticleSystem::Particles::Grow(bool hasColors) {
     const std::uint32_t capacity = std::max(2 * _capacity, 8u);
-    auto memory = std::make_unique_for_overwrite<std::byte[]>(LooksAt(capacity) + capacity * sizeof(Look));
+    auto memory = std::make_unique_for_overwrite<std::byte[]>(ColorsAt(capacity) + capacity * sizeof(base::Color));
     auto* const moving = reinterpret_cast<Particle*>(memory.get());
     auto* const looks = reinterpret_cast<Look*>(memory.get() + LooksAt(capacity));
+    auto* const colors = reinterpret_cast<base::Color*>(memory.get() + ColorsAt(capacity));
     std::uninitialized_default_construct_n(moving, capacity);
     std::uninitialized_default_construct_n(looks, capacity);
+    // The colours are written when they are first taken.
     std::copy_n(Moving(), _size, moving);
     std::copy_n(Looks(), _size, looks);
+    if (hasColors) std::copy_n(Colors(), _size, colors);
     _memory = std::move(memory);
     _capacity = capacity;
 }
 
-void ParticleSystem::Move(float deltaTime) {
+base::Color* ParticleSystem::TakeColors() {
+    if (!_hasColors) {
+        std::fill_n(_particles.Colors(), _particles.Size(), base::Color::White());
+        _hasColors = true;
+    }
+    return _particles.Colors();
+}
+
+template <bool kHasColors>
+[[gnu::always_inline]] inline void ParticleSystem::MoveAll(float deltaTime) {
     const Vec2 centre = settings.world ? Position() : Vec2();
     const Vec2 fall = settings.gravity * deltaTime * (settings.world ? ScaleOf(GetNode()->World()) : 1);
     // Without drag the factor is e to the power of zero, which is exactly 1, and most systems have none.
     const float slowing = settings.drag == 0 ? 1.f : std::exp(-settings.drag * deltaTime);
     if (settings.orbit == 0) {
         // The same sums as below with no turn, which most systems have.
-        MoveEach([&](Particle& particle) {
+        MoveEach<kHasColors>([&](Particle& particle) {
             particle.age += deltaTime;
             particle.angle += particle.spin * deltaTime;
             particle.velocity = particle.velocity * slowing + fall;
@@ -252,7 +269,7 @@ void ParticleSystem::Move(float deltaTime) {
         });
     } else {
         const base::Affine turn = base::Affine::From({}, settings.orbit * deltaTime, {1, 1});
-        MoveEach([&](Particle& particle) {
+        MoveEach<kHasColors>([&](Particle& particle) {
             particle.age += deltaTime;
             particle.angle += particle.spin * deltaTime;
             particle.velocity = turn.Vector(particle.velocity * slowing + fall);
@@ -260,6 +277,16 @@ void ParticleSystem::Move(float deltaTime) {
         });
     }
     if (settings.world && floor) Bounce(*floor);
+}
+
+void ParticleSystem::Move(float deltaTime) {
+    if (_hasColors) return MoveWithColors(deltaTime);
+    MoveAll<false>(deltaTime);
+}
+
+// Apart, so that the moves of the many systems without colours keep to the registers that they need.
+[[gnu::noinline]] void ParticleSystem::MoveWithColors(float deltaTime) {
+    MoveAll<true>(deltaTime);
 }
 
 void ParticleSystem::Bounce(const Node& ground) {
@@ -321,7 +348,7 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
         const float slice = firstSlice + (static_cast<float>(i) + Pick(random, {0, 1})) / static_cast<float>(count);
         const Vec2 direction = DirectionOf(settings.direction + settings.spread * (base::Repeat(slice, 1) - 0.5f));
         const Vec2 inBox{Pick(random, {-0.5f, 0.5f}), Pick(random, {-0.5f, 0.5f})};
-        const std::uint32_t added = _particles.Add();
+        const std::uint32_t added = _particles.Add(_hasColors);
         Particle& particle = _particles.Moving()[added];
         Look& look = _particles.Looks()[added];
         particle.position = space.Point(direction * Pick(random, settings.radius) + settings.box * inBox);
@@ -332,7 +359,11 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
         particle.angle = Pick(random, settings.angle) + turn;
         particle.spin = Pick(random, settings.spin);
         look.sprite = Pick(random, settings.sprites);
-        look.color = Pick(random, settings.colors);
+        // Without colours to pick from it is white, which changes nothing that it tints, and kept only among others.
+        if (!settings.colors.empty())
+            TakeColors()[added] = Pick(random, settings.colors);
+        else if (_hasColors)
+            _particles.Colors()[added] = base::Color::White();
         const Vec2 pixels = look.sprite.Size();
         look.extent = pixels / std::max(pixels.x, pixels.y) * size;
         look.axis = particle.spin == 0 && !settings.stretch ? AxisOf(particle.angle) : Vec2();
@@ -357,13 +388,12 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
 
 void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     if (_particles.Empty()) return;
-    // The particles lie elsewhere: both arrays are asked for at once rather than one after the other. The curves' keys
-    // are shared by all the systems of an effect, so they are usually at hand.
-    const Particle* particle = _particles.Moving();
-    const Particle* const end = particle + _particles.Size();
-    const Look* look = _particles.Looks();
-    __builtin_prefetch(particle);
-    __builtin_prefetch(look);
+    // The particles lie elsewhere: their arrays are asked for at once rather than one after the other. The curves'
+    // keys are shared by all the systems of an effect, so they are usually at hand.
+    const Particle* const particles = _particles.Moving();
+    const Look* const looks = _particles.Looks();
+    __builtin_prefetch(particles);
+    __builtin_prefetch(looks);
     // Read once, as the list's writes could be anywhere for all the compiler knows.
     const std::span<const Curve::Key> alphaOverLife = settings.alphaOverLife.Keys();
     const std::span<const Curve::Key> growth = settings.sizeOverLife.Keys();
@@ -378,28 +408,40 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     const bool hasCore = settings.core > 0;
     const base::Rect whole = base::Rect::Around({}, {1, 1});
     const base::Rect core = base::Rect::Around({}, Vec2(settings.core));
+    const std::uint32_t count = _particles.Size();
     // Most systems draw one sprite, whose texture and coordinates are read once.
     Sprite shown;
     const Texture* texture = nullptr;
     DrawList::ClampedUv uv;
-    for (; particle != end; ++particle, ++look) {
-        const Sprite sprite = look->sprite;
-        if (!sprite) continue;
-        if (sprite != shown) {
-            shown = sprite;
-            texture = sprite.GetTexture();
-            uv = DrawList::Clamped(sprite.Uv());
+    const auto drawEach = [&](auto shadeOf) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const Particle& particle = particles[i];
+            const Look& look = looks[i];
+            const Sprite sprite = look.sprite;
+            if (!sprite) continue;
+            if (sprite != shown) {
+                shown = sprite;
+                texture = sprite.GetTexture();
+                uv = DrawList::Clamped(sprite.Uv());
+            }
+            const float fraction = particle.age / particle.life;
+            base::Color shade = shadeOf(i);
+            if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
+            shade.a *= Curve::Evaluate(alphaOverLife, fraction);
+            const base::Affine placement =
+                toPixels * PlacementOf(particle, look, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
+            list.AddRectInPixels(texture, placement, whole, uv, Tint(shade, additive));
+            if (!hasCore) continue;
+            list.AddRectInPixels(texture, placement, core, uv, Tint(tint.WithAlpha(shade.a), additive));
         }
-        const float fraction = particle->age / particle->life;
-        base::Color shade = tinted * look->color;
-        if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
-        shade.a *= Curve::Evaluate(alphaOverLife, fraction);
-        const base::Affine placement =
-            toPixels * PlacementOf(*particle, *look, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
-        list.AddRectInPixels(texture, placement, whole, uv, Tint(shade, additive));
-        if (!hasCore) continue;
-        list.AddRectInPixels(texture, placement, core, uv, Tint(tint.WithAlpha(shade.a), additive));
+    };
+    // Without colours every particle is white, and its shade is the system's tint.
+    if (_hasColors) {
+        const base::Color* const colors = _particles.Colors();
+        __builtin_prefetch(colors);
+        return drawEach([&](std::uint32_t i) { return tinted * colors[i]; });
     }
+    drawEach([&](std::uint32_t) { return tinted; });
 }
 
 }  // namespace engine

@@ -93,10 +93,11 @@ class alignas(64) ParticleSystem final : public Renderer {
         /// then. Zero, which is no direction, for the others.
         base::Vec2 axis;
         Sprite sprite;
-        base::Color color;
     };
     /// The particles, each in two arrays with one count, which lie in one block of memory: the update walks the first
-    /// alone.
+    /// alone. A third array in the block holds their colours once some particle has had one other than white, until
+    /// they are cleared: most systems pick none, and their particles are then written and read without it. Whether it
+    /// does is the system's to say, so that the particles take no more of its line than a pointer and two counts.
     class Particles {
     public:
         std::uint32_t Size() const { return _size; }
@@ -105,26 +106,34 @@ class alignas(64) ParticleSystem final : public Renderer {
         const Particle* Moving() const { return reinterpret_cast<const Particle*>(_memory.get()); }
         Look* Looks() { return reinterpret_cast<Look*>(_memory.get() + LooksAt(_capacity)); }
         const Look* Looks() const { return reinterpret_cast<const Look*>(_memory.get() + LooksAt(_capacity)); }
-        /// Room for one more at the end, which the caller sets whole.
-        std::uint32_t Add() {
-            if (_size == _capacity) Grow();
+        base::Color* Colors() { return reinterpret_cast<base::Color*>(_memory.get() + ColorsAt(_capacity)); }
+        const base::Color* Colors() const {
+            return reinterpret_cast<const base::Color*>(_memory.get() + ColorsAt(_capacity));
+        }
+        /// Room for one more at the end, which the caller sets whole, colour too if they have colours.
+        std::uint32_t Add(bool hasColors) {
+            if (_size == _capacity) Grow(hasColors);
             return _size++;
         }
         /// Keeps the first `size`.
         void Truncate(std::uint32_t size) { _size = size; }
-        void Clear() { _size = 0; }
 
     private:
         static std::size_t LooksAt(std::uint32_t capacity) { return std::size_t{capacity} * sizeof(Particle); }
-        void Grow();
+        static std::size_t ColorsAt(std::uint32_t capacity) {
+            return LooksAt(capacity) + std::size_t{capacity} * sizeof(Look);
+        }
+        void Grow(bool hasColors);
 
         std::unique_ptr<std::byte[]> _memory;
         std::uint32_t _size = 0;
         std::uint32_t _capacity = 0;
     };
     // The block is freed without ending each particle's life first.
-    static_assert(std::is_trivially_destructible_v<Particle> && std::is_trivially_destructible_v<Look>);
+    static_assert(std::is_trivially_destructible_v<Particle> && std::is_trivially_destructible_v<Look> &&
+                  std::is_trivially_destructible_v<base::Color>);
     static_assert(sizeof(Particle) % alignof(Look) == 0 && alignof(Look) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    static_assert((sizeof(Particle) + sizeof(Look)) % alignof(base::Color) == 0 && sizeof(Particles) == 16);
 
     // The system starts on a line of its own, so that what painting and each frame's update read lies in the three
     // lines after the component's first: the particles and the state of the cycle in the line of the renderer's own
@@ -141,6 +150,8 @@ private:
     /// Its position has been taken since it was last played: on the first frame after Play, by when whoever spawned it
     /// has put it in its place.
     bool _isPlaced = false;
+    /// The particles have colours of their own, which tint them.
+    bool _hasColors = false;
     float _time = 0;  ///< Into the cycle; negative during the delay.
     std::uint32_t _nextBurst = 0;
     float _owedByTime = 0;
@@ -149,8 +160,17 @@ public:
     /// Tints all particles, the living ones too.
     base::Color color;
     ParticleSettings settings;
-    /// World-space particles bounce off the line through this node, on its upper side.
-    Ref<Node> floor;
+
+private:
+    // Play and the first frame after it write these, and emitting reads the last of the settings, all in one line.
+    float _owedByDistance = 0;
+    /// Where it was on the last frame, once it has been placed.
+    base::Vec2 _lastPosition;
+
+public:
+    /// World-space particles bounce off the line through this node, on its upper side. Only their update reads it,
+    /// in a line of its own.
+    alignas(64) Ref<Node> floor;
 
     enum class Reach { Self, WithChildren };
 
@@ -184,14 +204,15 @@ private:
     void EmitOverTime(float deltaTime);
     void EmitOverDistance();
     void EmitBurstsUpTo(float time);
-    template <class Step>
+    void MoveWithColors(float deltaTime);
+    template <bool kHasColors>
+    void MoveAll(float deltaTime);
+    template <bool kHasColors, class Step>
     void MoveEach(Step step);
+    /// The particles' colours, those so far white written the first time.
+    base::Color* TakeColors();
     static base::Affine PlacementOf(const Particle& particle, const Look& look, std::optional<float> stretch,
                                     float growth);
-
-    float _owedByDistance = 0;
-    /// Where it was on the last frame, once it has been placed.
-    base::Vec2 _lastPosition;
 };
 
 }  // namespace engine

@@ -32,22 +32,23 @@ void Scheduler::Run(Phase phase) {
             tasks.push_back(waiter);
             return true;
         }
-        if (!waiter.wait->IsOver()) return false;
+        if (!waiter.notBefore.isOnlyTimed && !waiter.wait->IsOver()) return false;
         waiter.coroutine.resume();
         return true;
     });
     cost.emplace("routines");
-    // A stopped routine's wait is gone with it, and so is its place in the list.
+    // A stopped routine's wait is gone with it, and so is its place in the list once that wait would have been due:
+    // those that are not due are passed over without looking up their runs.
     RoutineList& routines = _routines[IndexOf(phase)];
     ResumeDue(routines, [&routines](auto waiter) {
+        if (waiter.notBefore.IsEarly()) return false;
         const Ref<RoutineRun>& run = waiter.coroutine;
         if (!run) return true;
-        if (waiter.notBefore.IsEarly()) return false;
         if (waiter.notBefore.CountsDown()) {
             routines.push_back(waiter);
             return true;
         }
-        if (!waiter.wait->IsOver()) return false;
+        if (!waiter.notBefore.isOnlyTimed && !run->WaitingFor().IsOver()) return false;
         run->Resume();
         return true;
     });

@@ -21,6 +21,8 @@ public:
     void Resume();
     void Stop(bool runsFinishingSteps);
     bool IsStopped() const { return _isStopped; }
+    /// What it waits for, while it waits in the scheduler.
+    Wait& WaitingFor() const { return *_innermost.promise().waitingFor; }
 
 private:
     static void Finish(Routine::Frame frame);
@@ -38,8 +40,9 @@ public:
     void Add(Wait& wait, std::coroutine_handle<> task) {
         _tasks[IndexOf(wait.WaitPhase())].push_back({&wait, task, wait.Timetable()});
     }
+    /// The run's innermost routine waits for `wait`.
     void Add(Wait& wait, Ref<RoutineRun> run) {
-        _routines[IndexOf(wait.WaitPhase())].push_back({&wait, run, wait.Timetable()});
+        _routines[IndexOf(wait.WaitPhase())].push_back({run, wait.Timetable()});
     }
 
     /// Resumes those whose wait is over: tasks first, each in the order in which they began to wait.
@@ -47,15 +50,20 @@ public:
     void Clear();
 
 private:
-    template <class Coroutine>
-    struct Waiter {
+    struct TaskWaiter {
         Wait* wait;
-        Coroutine coroutine;
+        std::coroutine_handle<> coroutine;
         /// Thousands of waits lie in their coroutines' frames all over memory, and most are delays that are not over.
         Wait::NotBefore notBefore;
     };
-    using TaskList = std::vector<Waiter<std::coroutine_handle<>>>;
-    using RoutineList = std::vector<Waiter<Ref<RoutineRun>>>;
+    /// A routine's wait is found through its run, which it is resumed through anyway: the lists of routines, which
+    /// are long, are a line shorter for every eight of them.
+    struct RoutineWaiter {
+        Ref<RoutineRun> coroutine;
+        Wait::NotBefore notBefore;
+    };
+    using TaskList = std::vector<TaskWaiter>;
+    using RoutineList = std::vector<RoutineWaiter>;
 
     static constexpr size_t kPhases = static_cast<size_t>(Phase::EndOfFrame) + 1;
     static size_t IndexOf(Phase phase) { return static_cast<size_t>(phase); }

@@ -30,6 +30,8 @@ public:
     struct NotBefore {
         int64_t firstFrame = 0;
         Clock clock = Clock::Scaled;
+        /// Nothing but the frame and the clock decides it, so that a wait that is due is over without reading it.
+        bool isOnlyTimed = false;
         double deadline = -std::numeric_limits<double>::infinity();
         double* countDown = nullptr;
 
@@ -57,7 +59,8 @@ public:
     bool IsOver();
     NotBefore Timetable() const {
         if (_terms.token.CanBeCancelled()) return {};
-        return {_terms.firstFrame, _terms.clock, _terms.deadline, _terms.countDown};
+        const bool isOnlyTimed = !_terms.condition && !_terms.countDown;
+        return {_terms.firstFrame, _terms.clock, isOnlyTimed, _terms.deadline, _terms.countDown};
     }
 
     bool await_ready();

@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -45,6 +46,7 @@ private:
         bool isRenderer;
         bool isGroup;
         bool paintsOwnTree;
+        bool isSprite;
     };
 
     /// A list of plain values that grows like a vector and is appended to inline, as the walk appends to one for
@@ -95,17 +97,32 @@ private:
         std::size_t _capacity = 0;
     };
 
-    /// Something that a tree could paint: a renderer, or a group that paints its own tree.
+    /// Something that a tree could paint: a renderer, a sprite, or a group that paints its own tree. It names the
+    /// component's node too, in the bits of the pointer that the node's alignment leaves free, so that painting a
+    /// sprite and asking ahead for its node's place read nothing of the component's first line.
+    enum class Kind : std::uintptr_t { kRenderer, kGroup, kSprite };
     struct Entry {
         const Sorted* component;
-        bool isGroup;
+        std::uintptr_t nodeAndKind;
+
+        static constexpr std::uintptr_t kKindMask = 3;
+        static_assert(alignof(Node) > kKindMask);
+
+        static Entry Of(const Component* component, const Node& node, Kind kind) {
+            return {static_cast<const Sorted*>(component),
+                    reinterpret_cast<std::uintptr_t>(&node) | static_cast<std::uintptr_t>(kind)};
+        }
+        const Node& GetNode() const { return *reinterpret_cast<const Node*>(nodeAndKind & ~kKindMask); }
+        Kind GetKind() const { return static_cast<Kind>(nodeAndKind & kKindMask); }
+        bool IsGroup() const { return GetKind() == Kind::kGroup; }
     };
 
     /// The painting order packed into one number: the layer, the order, the place in the walk, and whether the
-    /// component is a group. The walk goes in tree order, so ordering by the number orders as the rule says.
+    /// component is a group. The walk goes in tree order, so ordering by the number orders as the rule says. The item
+    /// names its entry, which holds until the item is painted.
     struct Item {
         uint64_t key;
-        const Sorted* component;
+        uint32_t entry;
 
         bool IsGroup() const { return (key & 1) != 0; }
         bool operator<(const Item& other) const { return key < other.key; }
@@ -164,7 +181,8 @@ private:
         if (isNew) {
             entry->second = {dynamic_cast<const Renderer*>(&component) != nullptr,
                              dynamic_cast<const SortingGroup*>(&component) != nullptr,
-                             dynamic_cast<const PaintsOwnTree*>(&component) != nullptr};
+                             dynamic_cast<const PaintsOwnTree*>(&component) != nullptr,
+                             dynamic_cast<const SpriteRenderer*>(&component) != nullptr};
         }
         recent = type;
         roles = entry->second;
@@ -172,20 +190,23 @@ private:
     }
 
     /// What a node's note says once the pass has looked at its components: whether any of them paints, and, when the
-    /// node holds only plain renderers among its first few components, which of them those are.
-    enum Note : uint8_t { kNoted = 1, kPaints = 2, kPlain = 4 };
+    /// node holds only plain renderers among its first few components, which of them those are and which of those
+    /// are sprites.
+    enum Note : uint32_t { kNoted = 1, kPaints = 2, kPlain = 4 };
     static constexpr int kFirstRendererBit = 3;
-    static constexpr std::size_t kNotedComponents = 8 - kFirstRendererBit;
+    static constexpr std::size_t kNotedComponents = 12;
+    static constexpr int kFirstSpriteBit = kFirstRendererBit + kNotedComponents;
 
-    uint8_t NoteOf(const Node& node) {
-        if (const uint8_t note = node.PaintNote(); note != 0) return note;
+    uint32_t NoteOf(const Node& node) {
+        if (const uint32_t note = node.PaintNote(); note != 0) return note;
         const std::span<Component* const> components = node.ComponentPointers();
-        uint8_t note = kNoted | (components.size() <= kNotedComponents ? kPlain : 0);
+        uint32_t note = kNoted | (components.size() <= kNotedComponents ? kPlain : 0);
         for (std::size_t i = 0; i < components.size(); ++i) {
             const Roles roles = RolesOf(*components[i]);
             if (roles.isRenderer || roles.isGroup || roles.paintsOwnTree) note |= kPaints;
             if (roles.isGroup || roles.paintsOwnTree) note &= ~kPlain;
-            if (roles.isRenderer && i < kNotedComponents) note |= 1 << (kFirstRendererBit + i);
+            if (roles.isRenderer && i < kNotedComponents) note |= 1u << (kFirstRendererBit + i);
+            if (roles.isSprite && i < kNotedComponents) note |= 1u << (kFirstSpriteBit + i);
         }
         node.SetPaintNote(note);
         return note;
@@ -199,9 +220,15 @@ private:
         __builtin_prefetch(bytes + sizeof(Component) - 8);
         __builtin_prefetch(bytes + sizeof(Component) + 8);
     }
-    /// What drawing reads: a renderer's class, node and fields, and its node's place in the world.
-    static void PrefetchRenderer(const Component* renderer) {
-        const char* bytes = reinterpret_cast<const char*>(renderer);
+    /// What drawing reads: a renderer's class, node and fields, and its node's place in the world; of a sprite, only
+    /// the two lines after its first.
+    static void PrefetchRenderer(const Entry& entry) {
+        const char* bytes = reinterpret_cast<const char*>(entry.component);
+        if (entry.GetKind() == Kind::kSprite) {
+            __builtin_prefetch(bytes + 64);
+            __builtin_prefetch(bytes + 128);
+            return;
+        }
         __builtin_prefetch(bytes);
         __builtin_prefetch(bytes + sizeof(Component) + 8);
         __builtin_prefetch(bytes + sizeof(Component) + 72);
@@ -305,12 +332,15 @@ private:
     bool GatherNode(const Node& node, List<Entry>& out, bool isOpenGroup = false) {
         if (!node.IsActiveInHierarchy()) return true;
         bool isKeepable = true;
-        const uint8_t note = NoteOf(node);
+        const uint32_t note = NoteOf(node);
         if ((note & kPaints) && (note & kPlain)) {
             const std::span<Component* const> components = node.ComponentPointers();
             for (std::size_t i = 0; i < components.size(); ++i) {
-                if (note & (1 << (kFirstRendererBit + i)))
-                    out.push_back({static_cast<const Sorted*>(components[i]), false});
+                if (note & (1u << (kFirstRendererBit + i))) {
+                    static_assert(static_cast<int>(Kind::kSprite) == 2 && static_cast<int>(Kind::kRenderer) == 0);
+                    out.push_back(
+                        Entry::Of(components[i], node, static_cast<Kind>((note >> (kFirstSpriteBit + i) & 1) << 1)));
+                }
             }
         } else if (note & kPaints) {
             const std::size_t firstOfNode = out.size();
@@ -320,8 +350,10 @@ private:
                 if (roles.isGroup && !isOpenGroup && !startsGroup) isKeepable = false;
                 const bool takesOver = startsGroup || roles.paintsOwnTree;
                 if (takesOver) out.resize(firstOfNode);
-                if (startsGroup || roles.isRenderer)
-                    out.push_back({static_cast<const Sorted*>(component), startsGroup});
+                if (startsGroup || roles.isRenderer) {
+                    const Kind kind = startsGroup ? Kind::kGroup : roles.isSprite ? Kind::kSprite : Kind::kRenderer;
+                    out.push_back(Entry::Of(component, node, kind));
+                }
                 if (takesOver) return isKeepable;
             }
         }
@@ -361,7 +393,7 @@ private:
             if (i + kLookAhead < end) PrefetchComponent(_entries[i + kLookAhead].component);
             const Entry& entry = _entries[i];
             if (!entry.component->IsActiveAndEnabled()) continue;
-            _items.push_back({KeyOf(*entry.component, _items.size(), entry.isGroup), entry.component});
+            _items.push_back({KeyOf(*entry.component, _items.size(), entry.IsGroup()), static_cast<uint32_t>(i)});
         }
     }
 
@@ -441,31 +473,39 @@ private:
         // A renderer reads itself, then the place of its node. A group's few items, such as a unit's parts, are too
         // few to ask ahead within the loop, so they are all asked for at once, before they are sorted.
         const bool isShort = end - first <= 2 * kLookAhead;
+        // Gathering and painting a group adds to both lists, which may move them.
+        const Item* items = _items.data();
+        const Entry* entries = _entries.data();
+        const auto entryOf = [&](std::size_t item) -> const Entry& { return entries[items[item].entry]; };
         if (isShort) {
             for (std::size_t i = first; i < end; ++i) {
-                PrefetchRenderer(_items[i].component);
-                PrefetchPlace(_items[i].component->GetNode());
+                const Entry& entry = entryOf(i);
+                PrefetchRenderer(entry);
+                PrefetchPlace(&entry.GetNode());
             }
         }
         Sort(std::span<Item>(_items).subspan(first));
         for (std::size_t i = first; i < end; ++i) {
             if (!isShort) {
-                if (i + 2 * kLookAhead < end) PrefetchRenderer(_items[i + 2 * kLookAhead].component);
-                if (i + kLookAhead < end) PrefetchPlace(_items[i + kLookAhead].component->GetNode());
-                if (i + 3 < end && _items[i + 3].IsGroup()) PrefetchSlot(*_items[i + 3].component->GetNode());
-                if (i + 2 < end && _items[i + 2].IsGroup()) PrefetchGroupList(*_items[i + 2].component->GetNode());
-                if (i + 1 < end && _items[i + 1].IsGroup())
-                    PrefetchGroupComponents(*_items[i + 1].component->GetNode());
+                if (i + 2 * kLookAhead < end) PrefetchRenderer(entryOf(i + 2 * kLookAhead));
+                if (i + kLookAhead < end) PrefetchPlace(&entryOf(i + kLookAhead).GetNode());
+                if (i + 3 < end && items[i + 3].IsGroup()) PrefetchSlot(entryOf(i + 3).GetNode());
+                if (i + 2 < end && items[i + 2].IsGroup()) PrefetchGroupList(entryOf(i + 2).GetNode());
+                if (i + 1 < end && items[i + 1].IsGroup()) PrefetchGroupComponents(entryOf(i + 1).GetNode());
             }
-            const Sorted& component = *_items[i].component;
-            if (_items[i].IsGroup()) {
+            const Entry entry = entryOf(i);
+            if (items[i].IsGroup()) {
                 const std::size_t firstEntry = _entries.size();
-                GatherGroup(*component.GetNode());
+                GatherGroup(entry.GetNode());
                 AddEntries(firstEntry);
-                _entries.resize(firstEntry);
                 PaintFrom(end, list);
+                _entries.resize(firstEntry);
+                items = _items.data();
+                entries = _entries.data();
+            } else if (entry.GetKind() == Kind::kSprite) {
+                Guarded([&] { static_cast<const SpriteRenderer&>(*entry.component).DrawOn(list, entry.GetNode()); });
             } else {
-                Guarded([&] { static_cast<const Renderer&>(component).Draw(list, base::Color::White()); });
+                Guarded([&] { static_cast<const Renderer&>(*entry.component).Draw(list, base::Color::White()); });
             }
         }
         _items.resize(first);

@@ -47,8 +47,8 @@ Rect SpriteRenderer::Bounds() const {
                         glm::abs(transform.xAxis) * local.Width() + glm::abs(transform.yAxis) * local.Height());
 }
 
-Affine SpriteRenderer::Transform() const {
-    Affine transform = GetNode()->World();
+Affine SpriteRenderer::TransformOn(const Node& node) const {
+    Affine transform = node.World();
     if (flipX) transform.xAxis = -transform.xAxis;
     if (flipY) transform.yAxis = -transform.yAxis;
     return transform;
@@ -61,11 +61,12 @@ Affine SpriteRenderer::Transform() const {
     list.AddSliced(sprite, transform, LocalBounds(), pixel, 1.f / kPixelsPerUnit);
 }
 
-void SpriteRenderer::Draw(DrawList& list, Color tint) const {
-    tint = tint * color * overtint;
+template <bool kIsTinted>
+[[gnu::always_inline]] inline void SpriteRenderer::Paint(DrawList& list, Color tint, const Node& node) const {
+    tint = kIsTinted ? tint * color * overtint : color * overtint;
     if (!sprite || tint.a <= 0.f) return;
 
-    const Affine transform = Transform();
+    const Affine transform = TransformOn(node);
     if (hologram) {
         DrawHologram(list, transform, tint);
     } else if (outline) {
@@ -74,6 +75,15 @@ void SpriteRenderer::Draw(DrawList& list, Color tint) const {
         DrawBody(list, transform, Tint(tint, additive));
     }
     if (flash.a > 0.f) DrawSilhouette(list, transform, flash.WithAlpha(flash.a * tint.a), additive);
+}
+
+void SpriteRenderer::Draw(DrawList& list, Color tint) const {
+    Paint<true>(list, tint, *GetNode());
+}
+
+// White would leave the colour as it is, bit for bit, so it is not multiplied in.
+void SpriteRenderer::DrawOn(DrawList& list, const Node& node) const {
+    Paint<false>(list, {}, node);
 }
 
 void SpriteRenderer::DrawSilhouette(DrawList& list, const Affine& transform, Color fill, bool isLight) const {

@@ -170,8 +170,8 @@ public:
 
     /// Kept here for the world pass, which notes what the node's components paint so that its next walk need not
     /// look at them. Zero whenever components have come or gone since.
-    uint8_t PaintNote() const { return _paintNote; }
-    void SetPaintNote(uint8_t note) const { _paintNote = note; }
+    uint32_t PaintNote() const { return _paintNote; }
+    void SetPaintNote(uint32_t note) const { _paintNote = note; }
     /// Also for the world pass: a place where it keeps what the node's tree paints, and whether the tree is as it was
     /// when the pass last looked. Whatever changes which components of the tree are there or active (a node added,
     /// removed, moved, reordered, activated or deactivated, a component added or removed) makes the node and every
@@ -279,7 +279,7 @@ private:
     /// A scene is the hidden parent of its roots.
     bool _isScene = false;
     bool _isDoomed = false;
-    mutable uint8_t _paintNote = 0;
+    mutable uint32_t _paintNote = 0;
     mutable bool _isPaintFresh = false;
     /// Whether a component on this node or below may want OnParentChanged. Once set it stays, and it is set on every
     /// node above one that has it.

@@ -14,13 +14,21 @@ namespace engine {
 namespace {
 
 constexpr int32_t kNobody = -1;
-constexpr detail::Slot kVacant{kNobody, 0, false};
+
+/// The rest of what the table keeps of a place, beside its living id.
+struct SlotUse {
+    uint32_t pins : 31;
+    uint32_t isOccupied : 1;
+};
+
+constexpr SlotUse kVacant{0, false};
 
 // What a Ref that never had an object looks at, even before the table exists.
-constinit detail::Slot g_noSlot = kVacant;
+constinit int32_t g_nobody = kNobody;
 
 struct SlotTable {
-    std::vector<detail::Slot> slots{kVacant};
+    std::vector<int32_t> livingIds{kNobody};
+    std::vector<SlotUse> uses{kVacant};
     std::vector<Object*> engineOwned{nullptr};
     std::vector<uint32_t> vacant;
     int32_t lastId = 0;
@@ -32,13 +40,17 @@ SlotTable& Table() {
     return table;
 }
 
+constinit SlotUse* g_uses = nullptr;
+
 uint32_t TakeSlot() {
     SlotTable& table = Table();
     if (table.vacant.empty()) {
-        table.slots.push_back(kVacant);
+        table.livingIds.push_back(kNobody);
+        table.uses.push_back(kVacant);
         table.engineOwned.push_back(nullptr);
-        detail::g_slots = table.slots.data();
-        return static_cast<uint32_t>(table.slots.size() - 1);
+        detail::g_livingIds = table.livingIds.data();
+        g_uses = table.uses.data();
+        return static_cast<uint32_t>(table.livingIds.size() - 1);
     }
     const uint32_t slot = table.vacant.back();
     table.vacant.pop_back();
@@ -46,12 +58,12 @@ uint32_t TakeSlot() {
 }
 
 void VacateIfUnused(uint32_t slot) {
-    if (!detail::g_slots[slot].isOccupied && detail::g_slots[slot].pins == 0) Table().vacant.push_back(slot);
+    if (!g_uses[slot].isOccupied && g_uses[slot].pins == 0) Table().vacant.push_back(slot);
 }
 
 }  // namespace
 
-constinit detail::Slot* detail::g_slots = &g_noSlot;
+constinit int32_t* detail::g_livingIds = &g_nobody;
 
 void detail::ThrowNullReference(std::string_view typeName) {
     throw NullReference(fmt::format("used a {} that is none or destroyed", typeName));
@@ -62,12 +74,13 @@ void detail::Adopt(Object* object) {
 }
 
 Object::Object() : _slot(TakeSlot()), _id(++Table().lastId) {
-    detail::g_slots[_slot] = {_id, 0, true};
+    detail::g_livingIds[_slot] = _id;
+    g_uses[_slot] = {0, true};
 }
 
 Object::~Object() {
-    detail::g_slots[_slot].livingId = kNobody;
-    detail::g_slots[_slot].isOccupied = false;
+    detail::g_livingIds[_slot] = kNobody;
+    g_uses[_slot].isOccupied = false;
     Table().engineOwned[_slot] = nullptr;
     VacateIfUnused(_slot);
 }
@@ -77,12 +90,12 @@ void Object::TearDown() {
 }
 
 Pin::Pin(const Object& object) : _slot(object._slot) {
-    ++detail::g_slots[_slot].pins;
+    ++g_uses[_slot].pins;
 }
 
 Pin::~Pin() {
     if (_slot == 0) return;
-    --detail::g_slots[_slot].pins;
+    --g_uses[_slot].pins;
     VacateIfUnused(_slot);
 }
 
@@ -106,7 +119,7 @@ void Lifetimes::Adopt(Object* object) {
 void Lifetimes::End(Object& object) {
     if (std::exchange(object._isEnding, true)) return;
     object.TearDown();
-    detail::g_slots[object._slot].livingId = kNobody;
+    detail::g_livingIds[object._slot] = kNobody;
     if (object._isEngineOwned) _ended.push_back(&object);
 }
 
@@ -133,7 +146,7 @@ void Lifetimes::FreeUnpinned() {
     // Freeing a routine unpins its component, and freeing that unpins its node.
     for (bool freedAny = true; freedAny;) {
         for (size_t i = 0; i < _ended.size(); ++i) {
-            if (detail::g_slots[_ended[i]->_slot].pins == 0) delete std::exchange(_ended[i], nullptr);
+            if (g_uses[_ended[i]->_slot].pins == 0) delete std::exchange(_ended[i], nullptr);
         }
         freedAny = std::erase(_ended, nullptr) > 0;
     }

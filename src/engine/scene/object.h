@@ -20,14 +20,9 @@ public:
 
 namespace detail {
 
-/// Says which object, if any, is alive in one place of the process-wide table that every Ref consults.
-struct Slot {
-    int32_t livingId;
-    uint32_t pins : 31;
-    uint32_t isOccupied : 1;
-};
-
-extern constinit Slot* g_slots;
+/// The process-wide table that every Ref consults: for each place, the instance id of the object that is alive there,
+/// or -1. What else the table keeps of a place lies elsewhere, so that a line of the cache holds sixteen places.
+extern constinit int32_t* g_livingIds;
 
 [[noreturn]] void ThrowNullReference(std::string_view typeName);
 
@@ -46,7 +41,7 @@ public:
 
     /// Never 0, never reused, and rising in the order of creation.
     int InstanceId() const { return _id; }
-    bool IsDestroyed() const { return detail::g_slots[_slot].livingId != _id; }
+    bool IsDestroyed() const { return detail::g_livingIds[_slot] != _id; }
 
 protected:
     /// The last call that the object gets. Refs to it still work during it.
@@ -91,11 +86,11 @@ public:
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
     Ref(const Ref<U>& other) : Ref(other.Get(), other._slot, other._id) {}
 
-    explicit operator bool() const { return detail::g_slots[_slot].livingId == _id; }
+    explicit operator bool() const { return detail::g_livingIds[_slot] == _id; }
     /// Starts to fetch what the test above and a use of the object read, for a loop over many that has other work to
     /// do first. It changes nothing, and is harmless for a destroyed object.
     void Prefetch() const {
-        __builtin_prefetch(&detail::g_slots[_slot]);
+        __builtin_prefetch(&detail::g_livingIds[_slot]);
         __builtin_prefetch(_target);
     }
     /// Null when none.

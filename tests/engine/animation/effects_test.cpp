@@ -149,23 +149,38 @@ TEST_F(EffectsTest, AParticleFacesItsAngleWhileItSpinsAndItsFlightWhenStretched)
 }
 
 // Particles that die make way for those behind them, which must keep their own looks. Short-lived red ones alternate
-// with long-lived blue ones, so that the survivors close two gaps.
+// with long-lived others, so that the survivors close two gaps: a white one, picked before any particle had a colour,
+// and a blue one.
 TEST_F(EffectsTest, TheParticlesThatOutliveOthersKeepTheirOwnLooks) {
     static const SpriteData dot{.size = {8, 8}};
     const auto system = Make<ParticleSystem>(R"(<Particles name="Subject" alphaOverLife="1" additive="false"/>)");
     system->settings.sprites = {Sprite(dot)};
-    const base::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
-    for (const auto& [life, color] : {std::pair{0.2f, red}, {1.f, blue}, {0.2f, red}, {1.f, blue}}) {
+    const base::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, white = base::Color::White();
+    for (const auto& [life, color] : {std::pair{1.f, white}, {0.2f, red}, {1.f, blue}, {0.2f, red}}) {
         system->settings.life = Interval{life};
-        system->settings.colors = {color};
+        system->settings.colors = color == white ? std::vector<base::Color>() : std::vector{color};
         system->Emit(1);
     }
     engine.StepSeconds(0.3);
     ASSERT_EQ(system->ParticleCount(), 2);
-    DrawList list;
-    system->Draw(list, base::Color::White());
-    ASSERT_EQ(list.Vertices().size(), 8u);
-    for (const Vertex& vertex : list.Vertices()) EXPECT_EQ(vertex.color, Tint(blue));
+    const auto colorsDrawn = [&] {
+        DrawList list;
+        system->Draw(list, base::Color::White());
+        std::vector<Pixel> colors;
+        for (const Vertex& vertex : list.Vertices()) colors.push_back(vertex.color);
+        return colors;
+    };
+    const Pixel w = Tint(white), b = Tint(blue);
+    EXPECT_EQ(colorsDrawn(), (std::vector{w, w, w, w, b, b, b, b}));
+
+    // Once the coloured ones are gone, a new one is as its settings say, and those before it stay as they were.
+    system->settings.colors = {};
+    engine.StepSeconds(0.8);
+    system->Emit(1);
+    system->settings.life = Interval{0.2f};
+    system->settings.colors = {red};
+    system->Emit(1);
+    EXPECT_EQ(colorsDrawn(), (std::vector{w, w, w, w, Tint(red), Tint(red), Tint(red), Tint(red)}));
 }
 
 TEST_F(EffectsTest, ATiledLineIsCutWhereItsSpriteEnds) {

@@ -90,6 +90,11 @@ struct Actor : Component {
         steps.push_back("looped down");
     }
 
+    Routine NoteAfter(double seconds, std::string note) {
+        co_await Delay(seconds);
+        steps.push_back(std::move(note));
+    }
+
     Routine NoteAfterFrames(int frames) {
         co_await DelayFrames(frames);
         steps.push_back("delayed");
@@ -239,6 +244,25 @@ TEST_F(Coroutines, ACountdownEndsAsALoopOfFramesWould) {
     for (int frames = 2; actor->steps.empty() && frames < 10; ++frames) engine.Step();
     EXPECT_THAT(actor->steps, ElementsAre("delayed", "counted down", "looped down"));
     EXPECT_EQ(counted, looped);
+}
+
+// The routines that wait for their time are passed over without a look at their runs until it comes, so one that was
+// stopped, or lost its host, in the meantime must still read as gone then.
+TEST_F(Coroutines, ARoutineStoppedInADelayNeverWakesAndTheOthersWakeInTheirOrder) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    const Ref<Actor> doomed = Make<Actor>("doomed");
+    const RoutineHandle stopped = actor->StartRoutine(actor->NoteAfter(0.5, "stopped"));
+    doomed->StartRoutine(doomed->NoteAfter(0.5, "doomed"));
+    actor->StartRoutine(actor->NoteAfter(0.5, "first"));
+    actor->StartRoutine(actor->NoteAfter(0.25, "sooner"));
+    actor->StartRoutine(actor->NoteAfter(0.5, "second"));
+    engine.Step();
+    stopped.Stop();
+    DestroyImmediate(doomed->GetNode());
+    engine.StepSeconds(1.0);
+    EXPECT_THAT(actor->steps, ElementsAre("sooner", "first", "second"));
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST(EngineEnd, DropsWaitingTasksSoThatALateResultFindsNobody) {

@@ -319,6 +319,47 @@ TEST_F(Render, ARendererAddedOrRemovedAfterAFrameIsPaintedOrNotInTheNext) {
     EXPECT_EQ(PaintFrame().Vertices().size(), 0u);
 }
 
+/// A plain square in its own colour, painted as renderers other than sprites are.
+class Square final : public Renderer {
+public:
+    void Draw(DrawList& list, Color tint) const override {
+        list.AddRect(nullptr, GetNode()->World(), {{-0.5f, -0.5f}, {0.5f, 0.5f}}, {}, Tint(tint * color));
+    }
+    Color color;
+};
+
+// The pass notes which of a node's components are sprites and which other renderers, for as many components as its
+// note holds, and asks each component beyond that: each kind is painted as itself, in the node's order, either way.
+TEST_F(Render, SpritesAndOtherRenderersOnOneNodePaintInTheirOrderHoweverManyItHolds) {
+    for (const int count : {3, 8, 12, 13, 20}) {
+        SCOPED_TRACE(count);
+        const Ref<Node> node = Node::Create("Crowded");
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) {
+            const auto mark = static_cast<uint32_t>(i + 1) << 16;
+            if (i % 4 == 2) {
+                node->AddComponent<Component>();
+            } else if (i % 3 == 0) {
+                node->AddComponent<Square>()->color = Color::FromRgb(mark);
+                expected.push_back(i + 1);
+            } else {
+                const Ref<SpriteRenderer> sprite = node->AddComponent<SpriteRenderer>();
+                sprite->sprite = Sprite::Get("Block");
+                sprite->color = Color::FromRgb(mark);
+                expected.push_back(i + 1);
+            }
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            std::vector<int> painted;
+            for (const Vertex& vertex : PaintFrame().Vertices()) {
+                if (painted.empty() || painted.back() != vertex.color.r) painted.push_back(vertex.color.r);
+            }
+            EXPECT_EQ(painted, expected) << "frame " << frame;
+        }
+        DestroyImmediate(node);
+    }
+}
+
 TEST_F(Render, CapturesBlendingFlashAndTheCamerasColumn) {
     Screen::Resize({200, 100});
     const Ref<Node> scene = Make(R"(<Camera background="#0000FF"/>
