@@ -233,8 +233,11 @@ void Node::SetUp(Vec2 direction) {
 
 // Only the trees that hold a component that wants to know are walked.
 void Node::NotifyMoved() {
-    if (_hasMoveWatchers) {
-        for (Component* watcher : _moveWatchers) watcher->OnMoved();
+    if (_moveWatcher) {
+        _moveWatcher->OnMoved();
+        if (_hasMoreMoveWatchers) {
+            for (std::size_t i = 1; i < _moveWatchers.size(); ++i) _moveWatchers[i]->OnMoved();
+        }
     }
     if (!_hasMoveWatchersBelow) return;
     for (Node* child : _children) {
@@ -298,7 +301,8 @@ Component& Node::Attach(const ComponentKind& kind) {
     MarkPaintStale();
     if (kind.watchesMoves) {
         _moveWatchers.push_back(component);
-        _hasMoveWatchers = true;
+        _moveWatcher = _moveWatchers.front();
+        _hasMoreMoveWatchers = _moveWatchers.size() > 1;
         _worldVersion |= kWatchedBit;
         if (_parent) _parent->MarkMoveWatchers();
     }
@@ -316,7 +320,8 @@ void Node::Detach(Component& component) {
     _paintNote = 0;
     MarkPaintStale();
     std::erase(_moveWatchers, &component);
-    _hasMoveWatchers = !_moveWatchers.empty();
+    _moveWatcher = _moveWatchers.empty() ? nullptr : _moveWatchers.front();
+    _hasMoreMoveWatchers = _moveWatchers.size() > 1;
 }
 
 void Node::TearDown() {

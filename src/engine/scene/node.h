@@ -284,8 +284,8 @@ private:
     /// Whether a component on this node or below may want OnParentChanged. Once set it stays, and it is set on every
     /// node above one that has it.
     bool _hasParentWatchers = false;
-    /// Whether `_moveWatchers` holds any, so that a move's walk need not load the list.
-    bool _hasMoveWatchers = false;
+    /// Whether `_moveWatchers` holds more than `_moveWatcher`, so that a move's walk need not load the list.
+    bool _hasMoreMoveWatchers = false;
     /// Whether a node below this one has a component that wants OnMoved. Once set it stays.
     bool _hasMoveWatchersBelow = false;
     mutable uint32_t _paintCache = 0;
@@ -304,6 +304,8 @@ private:
 
     alignas(kLineSize) std::vector<Component*> _components;
     std::vector<Component*> _moveWatchers;
+    /// The first of `_moveWatchers`, beside the list, so that a move of a node with one reads nothing of the list's.
+    Component* _moveWatcher = nullptr;
 
     Pool* _pool = nullptr;
     int _poolStock = -1;

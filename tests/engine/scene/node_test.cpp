@@ -30,9 +30,14 @@ class MoveWatcher : public Probe {
     void OnMoved() override { Note("Moved"); }
 };
 
+class OtherMoveWatcher : public Probe {
+    void OnMoved() override { Note("AlsoMoved"); }
+};
+
 }  // namespace
 
 QS_COMPONENT(MoveWatcher);
+QS_COMPONENT(OtherMoveWatcher);
 
 namespace {
 
@@ -310,6 +315,25 @@ TEST_F(Objects, AMoveIsToldToTheWatchersAtAndBelowTheNodeAtEachMove) {
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("deep.Moved", "brought.Moved"));
     elsewhere->SetLocalPosition({5.f, 5.f});
     EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+}
+
+// The first watcher of a node is kept apart from the others; whichever goes, the rest are still told, in order.
+TEST_F(Objects, AMoveIsToldToEachWatcherOfTheNodeAsTheyComeAndGo) {
+    const Ref<MoveWatcher> first = Make<MoveWatcher>("node");
+    const Ref<Node> node = first->GetNode();
+    const Ref<OtherMoveWatcher> second = node->AddComponent<OtherMoveWatcher>();
+    Probe::TakeJournal();
+    node->SetLocalPosition({1.f, 0.f});
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("node.Moved", "node.AlsoMoved"));
+    DestroyImmediate(first);
+    Probe::TakeJournal();
+    node->SetLocalPosition({2.f, 0.f});
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("node.AlsoMoved"));
+    node->AddComponent<MoveWatcher>();
+    DestroyImmediate(second);
+    Probe::TakeJournal();
+    node->SetLocalPosition({3.f, 0.f});
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("node.Moved"));
 }
 
 TEST_F(Objects, ASingleLoadEndsEverySceneButNotWhatOutlivesThem) {
