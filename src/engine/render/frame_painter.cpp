@@ -54,10 +54,15 @@ private:
     template <class T>
     class List {
     public:
+        List() = default;
+        List(const List&) = delete;
+        List& operator=(const List&) = delete;
+        ~List() { FreeHeap(); }
+
         std::size_t size() const { return _size; }
         bool empty() const { return _size == 0; }
-        T* data() { return _data.get(); }
-        const T* data() const { return _data.get(); }
+        T* data() { return _data; }
+        const T* data() const { return _data; }
         T& operator[](std::size_t index) { return _data[index]; }
         const T& operator[](std::size_t index) const { return _data[index]; }
         operator std::span<T>() { return {data(), _size}; }
@@ -66,7 +71,7 @@ private:
         /// Grows without setting what comes in.
         void resize(std::size_t size) {
             if (size > _capacity) Grow(size);
-            _size = size;
+            _size = static_cast<uint32_t>(size);
         }
         void push_back(const T& value) {
             if (_size == _capacity) Grow(_size + 1);
@@ -76,25 +81,57 @@ private:
             if (_size + values.size() > _capacity) Grow(_size + values.size());
             T* to = data() + _size;
             for (const T& value : values) *to++ = value;
-            _size += values.size();
+            _size += static_cast<uint32_t>(values.size());
         }
+        /// Gives back the memory that it took.
         void release() {
-            _data.reset();
+            FreeHeap();
+            _data = nullptr;
             _size = _capacity = 0;
         }
 
-    private:
-        [[gnu::noinline]] void Grow(std::size_t size) {
-            const std::size_t capacity = std::max({size, 2 * _capacity, std::size_t{8}});
-            std::unique_ptr<T[]> data = std::make_unique_for_overwrite<T[]>(capacity);
-            std::copy_n(_data.get(), _size, data.get());
-            _data = std::move(data);
-            _capacity = capacity;
+    protected:
+        /// Room taken from the heap is never less than this, and room held elsewhere always less.
+        static constexpr std::size_t kLeastTaken = 8;
+
+        /// Starts out in room that is held elsewhere and outlives the list.
+        void Hold(T* room, std::size_t count) {
+            _data = room;
+            _capacity = static_cast<uint32_t>(count);
         }
 
-        std::unique_ptr<T[]> _data;
-        std::size_t _size = 0;
-        std::size_t _capacity = 0;
+    private:
+        void FreeHeap() {
+            if (_capacity >= kLeastTaken) delete[] _data;
+        }
+        [[gnu::noinline]] void Grow(std::size_t size) {
+            const std::size_t capacity = std::max({size, 2 * std::size_t{_capacity}, kLeastTaken});
+            T* data = new T[capacity];
+            std::copy_n(_data, _size, data);
+            FreeHeap();
+            _data = data;
+            _capacity = static_cast<uint32_t>(capacity);
+        }
+
+        T* _data = nullptr;
+        uint32_t _size = 0;
+        uint32_t _capacity = 0;
+    };
+    /// A list that holds its first few values itself, so that a short list kept beside what it belongs to is read
+    /// with it. It stays where it is made.
+    template <class T, std::size_t kHeld>
+    class HeldList : public List<T> {
+        static_assert(kHeld < List<T>::kLeastTaken);
+
+    public:
+        HeldList() { this->Hold(_held.data(), kHeld); }
+        void release() {
+            List<T>::release();
+            this->Hold(_held.data(), kHeld);
+        }
+
+    private:
+        std::array<T, kHeld> _held;
     };
 
     /// Something that a tree could paint: a renderer, a sprite, or a group that paints its own tree. It names the
@@ -141,14 +178,20 @@ private:
     /// What the pass keeps for one node. The node holds the slot's number; the slot names the node back, so that a
     /// slot that was swept and given to another node is not taken for its own. A node that holds a group keeps a
     /// second list: what the group paints when its turn comes.
-    struct Slot {
+    ///
+    /// A slot takes two lines of memory: the first holds all but the group's list, with room for one entry, as the
+    /// tree of a unit paints one group and a walk over the crowd reads that line alone; the second holds the group's
+    /// list, with room for a unit's few parts, which its turn reads after the first.
+    struct alignas(64) Slot {
         const Node* owner = nullptr;
-        uint64_t lastUse = 0;
+        /// The frame's number, going round.
+        uint32_t lastUse = 0;
         bool isKept = false;
         bool isGroupKept = false;
-        List<Entry> entries;
-        List<Entry> groupEntries;
+        HeldList<Entry, 1> entries;
+        HeldList<Entry, 4> groupEntries;
     };
+    static_assert(sizeof(Slot) == 128);
     /// Slots stay where they are as more are added, since a walk holds its own while it makes its children's; they
     /// come in blocks of a size that finds a slot by a shift, as the walk looks up one for nearly every node.
     class Slots {
@@ -271,7 +314,7 @@ private:
         if (!IsSlot(number)) return nullptr;
         Slot& slot = _slots[number - 1];
         if (slot.owner != &node) return nullptr;
-        slot.lastUse = _frame;
+        slot.lastUse = static_cast<uint32_t>(_frame);
         return &slot;
     }
 
@@ -284,7 +327,7 @@ private:
         _freeSlots.pop_back();
         Slot& slot = _slots[number - 1];
         slot.owner = &node;
-        slot.lastUse = _frame;
+        slot.lastUse = static_cast<uint32_t>(_frame);
         slot.isKept = false;
         slot.isGroupKept = false;
         node.SetPaintCache(number);
@@ -294,7 +337,7 @@ private:
     void SweepSlots() {
         for (std::size_t i = 0; i < _slots.size(); ++i) {
             Slot& slot = _slots[i];
-            if (!slot.owner || slot.lastUse + kSlotSweepFrames > _frame) continue;
+            if (!slot.owner || static_cast<uint32_t>(_frame) - slot.lastUse < kSlotSweepFrames) continue;
             slot.owner = nullptr;
             slot.entries.release();
             slot.groupEntries.release();
