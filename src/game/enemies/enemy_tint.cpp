@@ -17,6 +17,7 @@ constexpr Color kHitFlash{1.f, 0.92f, 0.85f, 0.7f};
 
 void EnemyTint::AssignRenderers(const Node& root, bool isSkeletal) {
     _isSkeletal = isSkeletal;
+    _paintedStrength.reset();
     for (const auto& renderer : root.GetComponentsInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive)) {
         if (!renderer->additive) _parts.push_back({renderer, renderer->color});
     }
@@ -39,14 +40,19 @@ void EnemyTint::StopHitTint() {
 
 engine::Routine EnemyTint::HitTintRoutine() {
     while (_sinceHit < HitTintHold + HitTintFade) {
-        Paint(1.f - base::Clamp01((_sinceHit - HitTintHold) / HitTintFade));
+        PaintIfChanged(1.f - base::Clamp01((_sinceHit - HitTintHold) / HitTintFade));
         _sinceHit += Time::DeltaTime();
         co_await engine::NextFrame();
     }
-    Paint(0);
+    PaintIfChanged(0);
+}
+
+void EnemyTint::PaintIfChanged(float hitStrength) {
+    if (_paintedStrength != hitStrength) Paint(hitStrength);
 }
 
 void EnemyTint::Paint(float hitStrength) {
+    _paintedStrength = hitStrength;
     for (const auto& [renderer, baseColor] : _parts) {
         // Checked once: this runs for every part of every enemy that was hit lately, in every frame.
         engine::SpriteRenderer& part = *renderer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/async/routine.h"
@@ -31,11 +32,16 @@ private:
 
     engine::Routine HitTintRoutine();
     void Paint(float hitStrength);
+    /// Paints only what differs from the last paint: a hold, and hits that follow each other closely, paint the same
+    /// strength frame after frame, and no one else colours the body or lights it up while the tint runs.
+    void PaintIfChanged(float hitStrength);
 
     std::vector<Part> _parts;
     bool _isSkeletal = false;
     float _brightness = 1.f;
     float _sinceHit = 0.f;
+    /// What the body shows now, as far as the tint is concerned.
+    std::optional<float> _paintedStrength;
     engine::RoutineHandle _hitTint;
 };
 
