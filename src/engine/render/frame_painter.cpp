@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/animation/particle_system.h"
 #include "engine/async/errors.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -47,6 +48,7 @@ private:
         bool isGroup;
         bool paintsOwnTree;
         bool isSprite;
+        bool isParticles;
     };
 
     /// A list of plain values that grows like a vector and is appended to inline, as the walk appends to one for
@@ -137,7 +139,7 @@ private:
     /// Something that a tree could paint: a renderer, a sprite, or a group that paints its own tree. It names the
     /// component's node too, in the bits of the pointer that the node's alignment leaves free, so that painting a
     /// sprite and asking ahead for its node's place read nothing of the component's first line.
-    enum class Kind : std::uintptr_t { kRenderer, kGroup, kSprite };
+    enum class Kind : std::uintptr_t { kRenderer, kGroup, kSprite, kParticles };
     struct Entry {
         const Sorted* component;
         std::uintptr_t nodeAndKind;
@@ -225,7 +227,8 @@ private:
             entry->second = {dynamic_cast<const Renderer*>(&component) != nullptr,
                              dynamic_cast<const SortingGroup*>(&component) != nullptr,
                              dynamic_cast<const PaintsOwnTree*>(&component) != nullptr,
-                             dynamic_cast<const SpriteRenderer*>(&component) != nullptr};
+                             dynamic_cast<const SpriteRenderer*>(&component) != nullptr,
+                             dynamic_cast<const ParticleSystem*>(&component) != nullptr};
         }
         recent = type;
         roles = entry->second;
@@ -234,11 +237,13 @@ private:
 
     /// What a node's note says once the pass has looked at its components: whether any of them paints, and, when the
     /// node holds only plain renderers among its first few components, which of them those are and which of those
-    /// are sprites.
+    /// are sprites or particle systems.
     enum Note : uint32_t { kNoted = 1, kPaints = 2, kPlain = 4 };
     static constexpr int kFirstRendererBit = 3;
-    static constexpr std::size_t kNotedComponents = 12;
+    static constexpr std::size_t kNotedComponents = 9;
     static constexpr int kFirstSpriteBit = kFirstRendererBit + kNotedComponents;
+    static constexpr int kFirstParticlesBit = kFirstSpriteBit + kNotedComponents;
+    static_assert(kFirstParticlesBit + kNotedComponents <= 32);
 
     uint32_t NoteOf(const Node& node) {
         if (const uint32_t note = node.PaintNote(); note != 0) return note;
@@ -250,6 +255,7 @@ private:
             if (roles.isGroup || roles.paintsOwnTree) note &= ~kPlain;
             if (roles.isRenderer && i < kNotedComponents) note |= 1u << (kFirstRendererBit + i);
             if (roles.isSprite && i < kNotedComponents) note |= 1u << (kFirstSpriteBit + i);
+            if (roles.isParticles && i < kNotedComponents) note |= 1u << (kFirstParticlesBit + i);
         }
         node.SetPaintNote(note);
         return note;
@@ -380,9 +386,11 @@ private:
             const std::span<Component* const> components = node.ComponentPointers();
             for (std::size_t i = 0; i < components.size(); ++i) {
                 if (note & (1u << (kFirstRendererBit + i))) {
-                    static_assert(static_cast<int>(Kind::kSprite) == 2 && static_cast<int>(Kind::kRenderer) == 0);
-                    out.push_back(
-                        Entry::Of(components[i], node, static_cast<Kind>((note >> (kFirstSpriteBit + i) & 1) << 1)));
+                    static_assert(static_cast<int>(Kind::kRenderer) == 0 && static_cast<int>(Kind::kSprite) == 2 &&
+                                  static_cast<int>(Kind::kParticles) == 3);
+                    const uint32_t kind =
+                        (note >> (kFirstSpriteBit + i) & 1) << 1 | (note >> (kFirstParticlesBit + i) & 1) * 3;
+                    out.push_back(Entry::Of(components[i], node, static_cast<Kind>(kind)));
                 }
             }
         } else if (note & kPaints) {
@@ -394,7 +402,10 @@ private:
                 const bool takesOver = startsGroup || roles.paintsOwnTree;
                 if (takesOver) out.resize(firstOfNode);
                 if (startsGroup || roles.isRenderer) {
-                    const Kind kind = startsGroup ? Kind::kGroup : roles.isSprite ? Kind::kSprite : Kind::kRenderer;
+                    const Kind kind = startsGroup         ? Kind::kGroup
+                                      : roles.isSprite    ? Kind::kSprite
+                                      : roles.isParticles ? Kind::kParticles
+                                                          : Kind::kRenderer;
                     out.push_back(Entry::Of(component, node, kind));
                 }
                 if (takesOver) return isKeepable;
@@ -547,6 +558,10 @@ private:
                 entries = _entries.data();
             } else if (entry.GetKind() == Kind::kSprite) {
                 Guarded([&] { static_cast<const SpriteRenderer&>(*entry.component).DrawOn(list, entry.GetNode()); });
+            } else if (entry.GetKind() == Kind::kParticles) {
+                // Called as its own class, the system's table of functions is not read: one that lives in the world's
+                // space reads nothing of its first line.
+                Guarded([&] { static_cast<const ParticleSystem&>(*entry.component).Draw(list, base::Color::White()); });
             } else {
                 Guarded([&] { static_cast<const Renderer&>(*entry.component).Draw(list, base::Color::White()); });
             }
