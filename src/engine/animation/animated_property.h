@@ -30,6 +30,8 @@ public:
     /// False when the node draws nothing that has this channel.
     bool IsValid() const { return _place != Place::None && _owner; }
     Channel GetChannel() const { return _channel; }
+    /// What a relative channel moves about.
+    float RestValue() const { return _rest; }
     /// Whether the number lives in the node itself rather than in one of its components.
     bool IsOn(const Node& node) const { return _owner == &node; }
     /// Starts to fetch what Set and Rest touch, for a caller that has other work to do before it writes.

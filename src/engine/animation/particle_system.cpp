@@ -208,14 +208,8 @@ void ParticleSystem::Simulate(float deltaTime) {
 
 // Moves each particle and drops those that have lived their life in the same pass, the others keeping their order. The
 // looks, and the colours if there are any, are read only to close a gap that a dropped one left.
-template <class Step>
-[[gnu::always_inline]] inline void ParticleSystem::MoveEach(Step step) {
-    if (_hasColors) return MoveAndKeep<true>(step);
-    MoveAndKeep<false>(step);
-}
-
 template <bool kHasColors, class Step>
-[[gnu::always_inline]] inline void ParticleSystem::MoveAndKeep(Step step) {
+[[gnu::always_inline]] inline void ParticleSystem::MoveEach(Step step) {
     Particle* const moving = _particles.Moving();
     Look* const looks = _particles.Looks();
     base::Color* const colors = _particles.Colors();
@@ -259,14 +253,15 @@ base::Color* ParticleSystem::TakeColors() {
     return _particles.Colors();
 }
 
-void ParticleSystem::Move(float deltaTime) {
+template <bool kHasColors>
+[[gnu::always_inline]] inline void ParticleSystem::MoveAll(float deltaTime) {
     const Vec2 centre = settings.world ? Position() : Vec2();
     const Vec2 fall = settings.gravity * deltaTime * (settings.world ? ScaleOf(GetNode()->World()) : 1);
     // Without drag the factor is e to the power of zero, which is exactly 1, and most systems have none.
     const float slowing = settings.drag == 0 ? 1.f : std::exp(-settings.drag * deltaTime);
     if (settings.orbit == 0) {
         // The same sums as below with no turn, which most systems have.
-        MoveEach([&](Particle& particle) {
+        MoveEach<kHasColors>([&](Particle& particle) {
             particle.age += deltaTime;
             particle.angle += particle.spin * deltaTime;
             particle.velocity = particle.velocity * slowing + fall;
@@ -274,7 +269,7 @@ void ParticleSystem::Move(float deltaTime) {
         });
     } else {
         const base::Affine turn = base::Affine::From({}, settings.orbit * deltaTime, {1, 1});
-        MoveEach([&](Particle& particle) {
+        MoveEach<kHasColors>([&](Particle& particle) {
             particle.age += deltaTime;
             particle.angle += particle.spin * deltaTime;
             particle.velocity = turn.Vector(particle.velocity * slowing + fall);
@@ -282,6 +277,16 @@ void ParticleSystem::Move(float deltaTime) {
         });
     }
     if (settings.world && floor) Bounce(*floor);
+}
+
+void ParticleSystem::Move(float deltaTime) {
+    if (_hasColors) return MoveWithColors(deltaTime);
+    MoveAll<false>(deltaTime);
+}
+
+// Apart, so that the moves of the many systems without colours keep to the registers that they need.
+[[gnu::noinline]] void ParticleSystem::MoveWithColors(float deltaTime) {
+    MoveAll<true>(deltaTime);
 }
 
 void ParticleSystem::Bounce(const Node& ground) {

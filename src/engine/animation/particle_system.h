@@ -160,8 +160,17 @@ public:
     /// Tints all particles, the living ones too.
     base::Color color;
     ParticleSettings settings;
-    /// World-space particles bounce off the line through this node, on its upper side.
-    Ref<Node> floor;
+
+private:
+    // Play and the first frame after it write these, and emitting reads the last of the settings, all in one line.
+    float _owedByDistance = 0;
+    /// Where it was on the last frame, once it has been placed.
+    base::Vec2 _lastPosition;
+
+public:
+    /// World-space particles bounce off the line through this node, on its upper side. Only their update reads it,
+    /// in a line of its own.
+    alignas(64) Ref<Node> floor;
 
     enum class Reach { Self, WithChildren };
 
@@ -195,18 +204,15 @@ private:
     void EmitOverTime(float deltaTime);
     void EmitOverDistance();
     void EmitBurstsUpTo(float time);
-    template <class Step>
-    void MoveEach(Step step);
+    void MoveWithColors(float deltaTime);
+    template <bool kHasColors>
+    void MoveAll(float deltaTime);
     template <bool kHasColors, class Step>
-    void MoveAndKeep(Step step);
+    void MoveEach(Step step);
     /// The particles' colours, those so far white written the first time.
     base::Color* TakeColors();
     static base::Affine PlacementOf(const Particle& particle, const Look& look, std::optional<float> stretch,
                                     float growth);
-
-    float _owedByDistance = 0;
-    /// Where it was on the last frame, once it has been placed.
-    base::Vec2 _lastPosition;
 };
 
 }  // namespace engine

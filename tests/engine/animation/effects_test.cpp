@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/animation/ease.h"
 #include "engine/animation/particle_system.h"
@@ -224,6 +227,53 @@ TEST_F(EffectsTest, AmbientMotionMovesEachPropertyItNamesAlongItsOwnWave) {
     EXPECT_NEAR(node->LocalScale().x, 2.4f, 1e-3);
     EXPECT_NEAR(node->LocalScale().y, 2.4f, 1e-3);
     EXPECT_NEAR(node->GetComponent<SpriteRenderer>()->color.a, 0.75f * 128 / 255, 1e-3);
+}
+
+// One motion of the node's own place, or a pulse, is kept apart from the others; it must move about the same rest, and
+// like them keep still, and keep its time, while the node is off.
+TEST_F(EffectsTest, AmbientMotionOfTheNodesOwnPlaceMovesAboutItsRestAndPausesWhileOff) {
+    const auto swing = [](float cycles) { return std::sin(cycles * 2 * base::kPi); };
+    struct Case {
+        std::string_view motion;
+        std::function<void(const Node&, float seconds)> expect;
+    };
+    const Case cases[] = {
+        {R"(sway="0.5 2" phase="0.25")",
+         [&](const Node& node, float t) {
+             EXPECT_NEAR(node.LocalPosition().x, 1 + 0.5f * swing(0.25f + t / 2), 1e-4);
+             EXPECT_FLOAT_EQ(node.LocalPosition().y, 2);
+         }},
+        {R"(flap="10 2" phase="0")",
+         [&](const Node& node, float t) { EXPECT_NEAR(node.LocalRotation(), 30 + 10 * swing(t / 2), 1e-3); }},
+        {R"(pulse="0.5 4" phase="0")",
+         [&](const Node& node, float t) {
+             EXPECT_NEAR(node.LocalScale().x, 2 * (1 + 0.5f * swing(t / 4)), 1e-4);
+             EXPECT_NEAR(node.LocalScale().y, 3 * (1 + 0.5f * swing(t / 4)), 1e-4);
+         }},
+        // The first moves the node's own place, the pulse lies apart.
+        {R"(spin="90" pulse="0.5 4" phase="0")",
+         [&](const Node& node, float t) {
+             EXPECT_NEAR(node.LocalRotation(), 30 + 90 * t, 1e-2);
+             EXPECT_NEAR(node.LocalScale().x, 2 * (1 + 0.5f * swing(t / 4)), 1e-4);
+             EXPECT_NEAR(node.LocalScale().y, 3 * (1 + 0.5f * swing(t / 4)), 1e-4);
+         }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.motion);
+        const std::string name = fmt::format("Subject{}", i);
+        Templates::Get().LoadText(fmt::format(
+            R"(<Node name="{}" pos="1 2" rotation="30" scale="2 3" component="Ambient" {}/>)", name, test.motion));
+        const Ref<Node> node = Instantiate(name);
+        engine.StepFrames(30);
+        test.expect(*node, 0.5f);
+        node->SetActive(false);
+        engine.StepFrames(30);
+        node->SetActive(true);
+        engine.StepFrames(30);
+        test.expect(*node, 1);
+        DestroyImmediate(node);
+    }
 }
 
 }  // namespace
