@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/animation/particle_system.h"
 #include "engine/async/errors.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -47,6 +48,7 @@ private:
         bool isGroup;
         bool paintsOwnTree;
         bool isSprite;
+        bool isParticles;
     };
 
     /// A list of plain values that grows like a vector and is appended to inline, as the walk appends to one for
@@ -54,10 +56,15 @@ private:
     template <class T>
     class List {
     public:
+        List() = default;
+        List(const List&) = delete;
+        List& operator=(const List&) = delete;
+        ~List() { FreeHeap(); }
+
         std::size_t size() const { return _size; }
         bool empty() const { return _size == 0; }
-        T* data() { return _data.get(); }
-        const T* data() const { return _data.get(); }
+        T* data() { return _data; }
+        const T* data() const { return _data; }
         T& operator[](std::size_t index) { return _data[index]; }
         const T& operator[](std::size_t index) const { return _data[index]; }
         operator std::span<T>() { return {data(), _size}; }
@@ -66,7 +73,7 @@ private:
         /// Grows without setting what comes in.
         void resize(std::size_t size) {
             if (size > _capacity) Grow(size);
-            _size = size;
+            _size = static_cast<uint32_t>(size);
         }
         void push_back(const T& value) {
             if (_size == _capacity) Grow(_size + 1);
@@ -76,31 +83,63 @@ private:
             if (_size + values.size() > _capacity) Grow(_size + values.size());
             T* to = data() + _size;
             for (const T& value : values) *to++ = value;
-            _size += values.size();
+            _size += static_cast<uint32_t>(values.size());
         }
+        /// Gives back the memory that it took.
         void release() {
-            _data.reset();
+            FreeHeap();
+            _data = nullptr;
             _size = _capacity = 0;
         }
 
-    private:
-        [[gnu::noinline]] void Grow(std::size_t size) {
-            const std::size_t capacity = std::max({size, 2 * _capacity, std::size_t{8}});
-            std::unique_ptr<T[]> data = std::make_unique_for_overwrite<T[]>(capacity);
-            std::copy_n(_data.get(), _size, data.get());
-            _data = std::move(data);
-            _capacity = capacity;
+    protected:
+        /// Room taken from the heap is never less than this, and room held elsewhere always less.
+        static constexpr std::size_t kLeastTaken = 8;
+
+        /// Starts out in room that is held elsewhere and outlives the list.
+        void Hold(T* room, std::size_t count) {
+            _data = room;
+            _capacity = static_cast<uint32_t>(count);
         }
 
-        std::unique_ptr<T[]> _data;
-        std::size_t _size = 0;
-        std::size_t _capacity = 0;
+    private:
+        void FreeHeap() {
+            if (_capacity >= kLeastTaken) delete[] _data;
+        }
+        [[gnu::noinline]] void Grow(std::size_t size) {
+            const std::size_t capacity = std::max({size, 2 * std::size_t{_capacity}, kLeastTaken});
+            T* data = new T[capacity];
+            std::copy_n(_data, _size, data);
+            FreeHeap();
+            _data = data;
+            _capacity = static_cast<uint32_t>(capacity);
+        }
+
+        T* _data = nullptr;
+        uint32_t _size = 0;
+        uint32_t _capacity = 0;
+    };
+    /// A list that holds its first few values itself, so that a short list kept beside what it belongs to is read
+    /// with it. It stays where it is made.
+    template <class T, std::size_t kHeld>
+    class HeldList : public List<T> {
+        static_assert(kHeld < List<T>::kLeastTaken);
+
+    public:
+        HeldList() { this->Hold(_held.data(), kHeld); }
+        void release() {
+            List<T>::release();
+            this->Hold(_held.data(), kHeld);
+        }
+
+    private:
+        std::array<T, kHeld> _held;
     };
 
     /// Something that a tree could paint: a renderer, a sprite, or a group that paints its own tree. It names the
     /// component's node too, in the bits of the pointer that the node's alignment leaves free, so that painting a
     /// sprite and asking ahead for its node's place read nothing of the component's first line.
-    enum class Kind : std::uintptr_t { kRenderer, kGroup, kSprite };
+    enum class Kind : std::uintptr_t { kRenderer, kGroup, kSprite, kParticles };
     struct Entry {
         const Sorted* component;
         std::uintptr_t nodeAndKind;
@@ -141,14 +180,20 @@ private:
     /// What the pass keeps for one node. The node holds the slot's number; the slot names the node back, so that a
     /// slot that was swept and given to another node is not taken for its own. A node that holds a group keeps a
     /// second list: what the group paints when its turn comes.
-    struct Slot {
+    ///
+    /// A slot takes two lines of memory: the first holds all but the group's list, with room for one entry, as the
+    /// tree of a unit paints one group and a walk over the crowd reads that line alone; the second holds the group's
+    /// list, with room for a unit's few parts, which its turn reads after the first.
+    struct alignas(64) Slot {
         const Node* owner = nullptr;
-        uint64_t lastUse = 0;
+        /// The frame's number, going round.
+        uint32_t lastUse = 0;
         bool isKept = false;
         bool isGroupKept = false;
-        List<Entry> entries;
-        List<Entry> groupEntries;
+        HeldList<Entry, 1> entries;
+        HeldList<Entry, 4> groupEntries;
     };
+    static_assert(sizeof(Slot) == 128);
     /// Slots stay where they are as more are added, since a walk holds its own while it makes its children's; they
     /// come in blocks of a size that finds a slot by a shift, as the walk looks up one for nearly every node.
     class Slots {
@@ -182,7 +227,8 @@ private:
             entry->second = {dynamic_cast<const Renderer*>(&component) != nullptr,
                              dynamic_cast<const SortingGroup*>(&component) != nullptr,
                              dynamic_cast<const PaintsOwnTree*>(&component) != nullptr,
-                             dynamic_cast<const SpriteRenderer*>(&component) != nullptr};
+                             dynamic_cast<const SpriteRenderer*>(&component) != nullptr,
+                             dynamic_cast<const ParticleSystem*>(&component) != nullptr};
         }
         recent = type;
         roles = entry->second;
@@ -191,11 +237,13 @@ private:
 
     /// What a node's note says once the pass has looked at its components: whether any of them paints, and, when the
     /// node holds only plain renderers among its first few components, which of them those are and which of those
-    /// are sprites.
+    /// are sprites or particle systems.
     enum Note : uint32_t { kNoted = 1, kPaints = 2, kPlain = 4 };
     static constexpr int kFirstRendererBit = 3;
-    static constexpr std::size_t kNotedComponents = 12;
+    static constexpr std::size_t kNotedComponents = 9;
     static constexpr int kFirstSpriteBit = kFirstRendererBit + kNotedComponents;
+    static constexpr int kFirstParticlesBit = kFirstSpriteBit + kNotedComponents;
+    static_assert(kFirstParticlesBit + kNotedComponents <= 32);
 
     uint32_t NoteOf(const Node& node) {
         if (const uint32_t note = node.PaintNote(); note != 0) return note;
@@ -207,6 +255,7 @@ private:
             if (roles.isGroup || roles.paintsOwnTree) note &= ~kPlain;
             if (roles.isRenderer && i < kNotedComponents) note |= 1u << (kFirstRendererBit + i);
             if (roles.isSprite && i < kNotedComponents) note |= 1u << (kFirstSpriteBit + i);
+            if (roles.isParticles && i < kNotedComponents) note |= 1u << (kFirstParticlesBit + i);
         }
         node.SetPaintNote(note);
         return note;
@@ -271,7 +320,7 @@ private:
         if (!IsSlot(number)) return nullptr;
         Slot& slot = _slots[number - 1];
         if (slot.owner != &node) return nullptr;
-        slot.lastUse = _frame;
+        slot.lastUse = static_cast<uint32_t>(_frame);
         return &slot;
     }
 
@@ -284,7 +333,7 @@ private:
         _freeSlots.pop_back();
         Slot& slot = _slots[number - 1];
         slot.owner = &node;
-        slot.lastUse = _frame;
+        slot.lastUse = static_cast<uint32_t>(_frame);
         slot.isKept = false;
         slot.isGroupKept = false;
         node.SetPaintCache(number);
@@ -294,7 +343,7 @@ private:
     void SweepSlots() {
         for (std::size_t i = 0; i < _slots.size(); ++i) {
             Slot& slot = _slots[i];
-            if (!slot.owner || slot.lastUse + kSlotSweepFrames > _frame) continue;
+            if (!slot.owner || static_cast<uint32_t>(_frame) - slot.lastUse < kSlotSweepFrames) continue;
             slot.owner = nullptr;
             slot.entries.release();
             slot.groupEntries.release();
@@ -337,9 +386,11 @@ private:
             const std::span<Component* const> components = node.ComponentPointers();
             for (std::size_t i = 0; i < components.size(); ++i) {
                 if (note & (1u << (kFirstRendererBit + i))) {
-                    static_assert(static_cast<int>(Kind::kSprite) == 2 && static_cast<int>(Kind::kRenderer) == 0);
-                    out.push_back(
-                        Entry::Of(components[i], node, static_cast<Kind>((note >> (kFirstSpriteBit + i) & 1) << 1)));
+                    static_assert(static_cast<int>(Kind::kRenderer) == 0 && static_cast<int>(Kind::kSprite) == 2 &&
+                                  static_cast<int>(Kind::kParticles) == 3);
+                    const uint32_t kind =
+                        (note >> (kFirstSpriteBit + i) & 1) << 1 | (note >> (kFirstParticlesBit + i) & 1) * 3;
+                    out.push_back(Entry::Of(components[i], node, static_cast<Kind>(kind)));
                 }
             }
         } else if (note & kPaints) {
@@ -351,7 +402,10 @@ private:
                 const bool takesOver = startsGroup || roles.paintsOwnTree;
                 if (takesOver) out.resize(firstOfNode);
                 if (startsGroup || roles.isRenderer) {
-                    const Kind kind = startsGroup ? Kind::kGroup : roles.isSprite ? Kind::kSprite : Kind::kRenderer;
+                    const Kind kind = startsGroup         ? Kind::kGroup
+                                      : roles.isSprite    ? Kind::kSprite
+                                      : roles.isParticles ? Kind::kParticles
+                                                          : Kind::kRenderer;
                     out.push_back(Entry::Of(component, node, kind));
                 }
                 if (takesOver) return isKeepable;
@@ -504,6 +558,10 @@ private:
                 entries = _entries.data();
             } else if (entry.GetKind() == Kind::kSprite) {
                 Guarded([&] { static_cast<const SpriteRenderer&>(*entry.component).DrawOn(list, entry.GetNode()); });
+            } else if (entry.GetKind() == Kind::kParticles) {
+                // Called as its own class, the system's table of functions is not read: one that lives in the world's
+                // space reads nothing of its first line.
+                Guarded([&] { static_cast<const ParticleSystem&>(*entry.component).Draw(list, base::Color::White()); });
             } else {
                 Guarded([&] { static_cast<const Renderer&>(*entry.component).Draw(list, base::Color::White()); });
             }
