@@ -87,7 +87,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corn
     const auto clamp = [](__m128 values) { return _mm_min_ps(_mm_max_ps(values, _mm_setzero_ps()), _mm_set1_ps(1.f)); };
     const __m128 uv01 = clamp(_mm_setr_ps(corners[0].uv.x, corners[0].uv.y, corners[1].uv.x, corners[1].uv.y));
     const __m128 uv23 = clamp(_mm_setr_ps(corners[2].uv.x, corners[2].uv.y, corners[3].uv.x, corners[3].uv.y));
-    Vertex* vertices = storage.vertices.Extend(4);
+    Vertex* vertices = ExtendVertices(storage, 4);
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].position), xy01);
     _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].position), xy01);
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].position), xy23);
@@ -160,9 +160,8 @@ int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertic
     }
     Storage& storage = StorageFor(texture, bounds, isLight);
     if (storage.holdsOnlyQuads) StoreIndicesOfQuads(storage);
-    Buffer<Vertex>& stored = storage.vertices;
-    const std::size_t first = stored.Size();
-    std::copy_n(_mapped.begin(), vertices.size(), stored.Extend(vertices.size()));
+    const std::size_t first = storage.vertices.Size();
+    std::copy_n(_mapped.begin(), vertices.size(), ExtendVertices(storage, vertices.size()));
     return static_cast<int>(first);
 }
 
@@ -181,6 +180,22 @@ DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect
     _isSealed = false;
     _current = &_storage[*joined];
     return *_current;
+}
+
+std::size_t DrawList::VertexRoom() const {
+    std::size_t room = 0;
+    for (const Storage& storage : _storage) room += storage.vertices.Capacity();
+    return room;
+}
+
+void DrawList::TradeForVertexRoom(Storage& storage, std::size_t least) {
+    Buffer<Vertex>* best = nullptr;
+    for (Storage& other : _storage) {
+        Buffer<Vertex>& room = other.vertices;
+        if (room.Capacity() < least || room.Size() > storage.vertices.Capacity()) continue;
+        if (!best || room.Capacity() < best->Capacity()) best = &room;
+    }
+    if (best) storage.vertices.TradeRoomWith(*best, _traded);
 }
 
 void DrawList::StoreIndicesOfQuads(Storage& storage) {

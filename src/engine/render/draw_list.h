@@ -130,6 +130,8 @@ public:
     std::span<const int> Indices() const { return Joined()._indices; }
     /// Valid until the list next changes.
     std::span<const Batch> Batches() const { return Sealed(); }
+    /// How many vertices the list has memory for, over all its calls.
+    std::size_t VertexRoom() const;
 
 private:
     /// A few rectangles in window pixels that together hold some geometry. Each side is kept in an array of its own,
@@ -202,7 +204,18 @@ private:
         }
         void Clear() { _size = 0; }
         std::size_t Size() const { return _size; }
+        std::size_t Capacity() const { return _capacity; }
+        bool HasRoom(std::size_t count) const { return _size + count <= _capacity; }
         const T* Data() const { return _values.get(); }
+        /// Trades memory with `other`, which has more room and no more values than this has room for: each keeps its
+        /// own values. `spare` holds `other`'s on the way.
+        void TradeRoomWith(Buffer& other, std::vector<T>& spare) {
+            spare.assign(other.Data(), other.Data() + other._size);
+            std::copy_n(Data(), _size, other._values.get());
+            std::copy(spare.begin(), spare.end(), _values.get());
+            std::swap(_values, other._values);
+            std::swap(_capacity, other._capacity);
+        }
 
     private:
         [[gnu::noinline]] void Grow(std::size_t least) {
@@ -231,6 +244,17 @@ private:
         std::vector<int> _indices;
     };
 
+    /// Room for `count` more vertices at the end of `storage`'s.
+    [[gnu::always_inline]] Vertex* ExtendVertices(Storage& storage, std::size_t count) {
+        if (!storage.vertices.HasRoom(count)) [[unlikely]]
+            TradeForVertexRoom(storage, storage.vertices.Size() + count);
+        return storage.vertices.Extend(count);
+    }
+    /// The batches of a frame need not come in the order of the last, so the memory that a large call needed then may
+    /// now lie with a small one. A call that outgrows its memory takes the least of another's that holds `least`,
+    /// where its own can take the other's values in exchange; only where none can is memory taken anew, which the
+    /// system must then find pages for in the middle of a frame.
+    [[gnu::noinline]] void TradeForVertexRoom(Storage& storage, std::size_t least);
     /// Adds the vertices to the batch that they may join, or to a new one, and returns the index of the first within
     /// that batch, which becomes the current one.
     int AddVertices(const Texture* texture, std::span<const Vertex> vertices);
@@ -303,6 +327,8 @@ private:
     bool _lastHasClip = false;
     /// The vertices of the piece being added, in window pixels. It only grows.
     std::vector<Vertex> _mapped;
+    /// The vertices of a call whose memory another takes, while they move.
+    std::vector<Vertex> _traded;
 
     mutable bool _isSealed = true;
     mutable bool _isJoined = true;
@@ -342,7 +368,7 @@ template <class Uv>
     const int first = static_cast<int>(storage.vertices.Size());
     const ClampedUv clamped = Clamped(uv);
     const base::Vec2 topLeft = clamped.topLeft, bottomRight = clamped.bottomRight;
-    Vertex* vertices = storage.vertices.Extend(4);
+    Vertex* vertices = ExtendVertices(storage, 4);
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].position), xy01);
     _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].position), xy01);
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].position), xy23);

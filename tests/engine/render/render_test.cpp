@@ -558,6 +558,35 @@ TEST(DrawList, EachCallHoldsItsOwnGeometryAndTheJoinedListAgreesWithIt) {
     EXPECT_EQ(list.Batches()[2].vertexCount, 4 * 201);
 }
 
+TEST(DrawList, ACallThatOutgrowsItsMemoryTakesWhatALargerCallOfTheLastFrameLeft) {
+    // A crowd of A and one quad of B, then the same in the other order: the crowd's call is the second now, and it
+    // takes the first call's memory instead of asking for more, giving its own in exchange.
+    const Texture a(4, 4), b(4, 4);
+    DrawList list;
+    const auto crowd = [&] {
+        for (int i = 0; i < 1000; ++i) list.AddRect(&a, {}, {{0, 0}, {10, 10}}, {}, kWhite);
+    };
+    const auto single = [&] { list.AddRect(&b, {}, {{1, 2}, {3, 4}}, {}, kRed); };
+    crowd();
+    single();
+    const std::size_t room = list.VertexRoom();
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Clear();
+        single();
+        single();
+        crowd();
+        const std::span<const DrawList::Batch> batches = list.Batches();
+        ASSERT_EQ(batches.size(), 2u);
+        EXPECT_EQ(batches[0].texture, &b);
+        ASSERT_EQ(batches[0].vertexCount, 8);
+        for (int corner = 0; corner < 8; ++corner) EXPECT_EQ(batches[0].vertices[corner].color, kRed);
+        EXPECT_EQ(batches[0].vertices[4].position, batches[0].vertices[0].position);
+        EXPECT_EQ(batches[1].texture, &a);
+        EXPECT_EQ(batches[1].vertexCount, 4000);
+        EXPECT_EQ(list.VertexRoom(), room) << "frame " << frame;
+    }
+}
+
 // A call of quads alone stores no indices of its own; one that also takes other shapes indexes its earlier quads too.
 // Each frame starts every call afresh.
 TEST(DrawList, EveryCallIndexesEachPieceByItsOwnCornersWhateverShapesItHolds) {
