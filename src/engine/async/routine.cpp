@@ -37,7 +37,13 @@ RoutineRun::RoutineRun(Component& host, Routine routine)
     _host._routines.push_back(this);
 }
 
+RoutineRun::RoutineRun(Component& host, RoutineStep step, void* context)
+    : _hostPin(host), _host(host), _step(step), _stepContext(context) {
+    _host._routines.push_back(this);
+}
+
 void RoutineRun::Resume() {
+    if (_step) return TakeStep();
     while (_innermost && !_isStopped) {
         const Routine::Frame frame = _innermost;
         Routine::promise_type& promise = frame.promise();
@@ -55,6 +61,19 @@ void RoutineRun::Resume() {
             return;
         }
     }
+    Stop(false);
+}
+
+void RoutineRun::TakeStep() {
+    bool goesOn = false;
+    try {
+        goesOn = _step(_stepContext);
+    } catch (...) {
+        LogError(std::current_exception(), "a routine's step");
+    }
+    // Stopped from inside, it is gone already.
+    if (_isStopped) return;
+    if (goesOn) return Engine::Service<Scheduler>().AddNextFrame(this);
     Stop(false);
 }
 

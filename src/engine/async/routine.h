@@ -13,6 +13,10 @@ namespace engine {
 
 class RoutineRun;
 
+/// A routine's frame reduced to one call: it is made at once and then once a frame where a routine that awaits
+/// NextFrame would be resumed, for as long as it returns true. See Component::StartStep.
+using RoutineStep = bool (*)(void* context);
+
 /// A coroutine that belongs to a component: `StartRoutine(Blink())` runs it at once, up to its first wait, and it is
 /// stopped when the component's node is deactivated. It awaits what a task can, and other routines.
 ///

@@ -16,6 +16,7 @@ class Component;
 class RoutineRun final : public Object {
 public:
     RoutineRun(Component& host, Routine routine);
+    RoutineRun(Component& host, RoutineStep step, void* context);
 
     /// Runs up to the next wait.
     void Resume();
@@ -26,12 +27,16 @@ public:
 
 private:
     static void Finish(Routine::Frame frame);
+    void TakeStep();
 
     Pin _hostPin;
     Component& _host;
     Routine _root;
     Routine::Frame _innermost;
     bool _isStopped = false;
+    /// For a run of steps, which has no frames.
+    RoutineStep _step = nullptr;
+    void* _stepContext = nullptr;
 };
 
 /// Holds the tasks and routines that wait for a phase of the frame. Internal to the engine.
@@ -43,6 +48,12 @@ public:
     /// The run's innermost routine waits for `wait`.
     void Add(Wait& wait, Ref<RoutineRun> run) {
         _routines[IndexOf(wait.WaitPhase())].push_back({run, wait.Timetable()});
+    }
+
+    /// The run waits for the next frame, as if its innermost routine awaited NextFrame.
+    void AddNextFrame(Ref<RoutineRun> run) {
+        Wait next = NextFrame();
+        Add(next, run);
     }
 
     /// Resumes those whose wait is over: tasks first, each in the order in which they began to wait.

@@ -22,6 +22,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return RoutineHandle(run);
 }
 
+RoutineHandle Component::StartStep(RoutineStep step, void* context) {
+    if (_isDoomed || !IsActiveInHierarchy()) return {};
+    const Ref<RoutineRun> run = Create<RoutineRun>(*this, step, context);
+    run->Resume();
+    return RoutineHandle(run);
+}
+
 void Component::StopAllRoutines() {
     while (!_routines.empty()) _routines.back()->Stop(false);
 }

@@ -87,6 +87,11 @@ public:
 
     /// On an inactive node the routine does not run at all.
     RoutineHandle StartRoutine(Routine routine);
+    /// A routine that is one step a frame, `step(context)`, with nothing to resume in between: for the small fades that
+    /// thousands of objects may run at once, where each routine's frame would be memory to visit in every frame. It
+    /// takes its first step at once and keeps the place among the routines that one awaiting NextFrame would, and it
+    /// ends when a step returns false or as a routine does. The context must outlive it, as a routine's captures must.
+    RoutineHandle StartStep(RoutineStep step, void* context);
     void StopAllRoutines();
 
 protected:

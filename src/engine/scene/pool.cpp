@@ -18,10 +18,18 @@ struct Pool::AllPools {
     // A frame that had to build on demand is a busy one: the spares wait for a quieter one.
     void BuildSpares() {
         if (std::exchange(builtOnDemand, false)) return;
-        int budget = kSparesPerFrame;
-        for (auto& [name, pool] : byName) {
-            if (budget == 0) break;
-            budget = pool.BuildSpares(budget);
+        for (int built = 0; built < kSparesPerFrame; ++built) {
+            Pool* neediest = nullptr;
+            int neediestStock = -1;
+            for (auto& [name, pool] : byName) {
+                const int stock = pool.LeastServedStock();
+                if (stock >= 0 && (!neediest || IsLessServed(pool._stocks[stock], neediest->_stocks[neediestStock]))) {
+                    neediest = &pool;
+                    neediestStock = stock;
+                }
+            }
+            if (!neediest) return;
+            neediest->BuildSpare(neediestStock);
         }
     }
 
@@ -87,7 +95,7 @@ void Pool::Trim() {
         std::erase_if(stock.resting, [](const Resting& resting) { return !resting.node; });
         for (const Ref<Node>& spare : stock.spares) Destroy(spare);
         stock.spares.clear();
-        stock.owedSpares = 0;
+        stock.owedSpares = stock.builtSpares = 0;
         stock.built = out[i] + static_cast<int>(stock.resting.size());
         // The latest returns go first; prewarmed ones that were never spawned wait at the front.
         while (stock.built > stock.warmed && !stock.resting.empty()) {
@@ -116,7 +124,7 @@ void Pool::Clear() {
         stock.room = nullptr;
         stock.spares.clear();
         stock.built = 0;
-        stock.owedSpares = 0;
+        stock.owedSpares = stock.builtSpares = 0;
     }
     DestroyImmediate(_root);
     _stockroom = nullptr;
@@ -174,15 +182,26 @@ Ref<Node> Pool::BuildInstance(int stockIndex, Ref<Node> parent) {
     return node;
 }
 
-int Pool::BuildSpares(int budget) {
-    for (size_t i = 0; i < _stocks.size() && budget > 0; ++i) {
-        Stock& stock = _stocks[i];
-        for (; stock.owedSpares > 0 && budget > 0; --stock.owedSpares, --budget) {
-            const int stockIndex = static_cast<int>(i);
-            stock.spares.push_back(BuildInstance(stockIndex, Stockroom()));
-        }
+int Pool::LeastServedStock() const {
+    int least = -1;
+    for (size_t i = 0; i < _stocks.size(); ++i) {
+        if (_stocks[i].owedSpares > 0 && (least < 0 || IsLessServed(_stocks[i], _stocks[least])))
+            least = static_cast<int>(i);
     }
-    return budget;
+    return least;
+}
+
+bool Pool::IsLessServed(const Stock& stock, const Stock& other) {
+    // built / (built + owed), compared without dividing.
+    return int64_t{stock.builtSpares} * (other.builtSpares + other.owedSpares) <
+           int64_t{other.builtSpares} * (stock.builtSpares + stock.owedSpares);
+}
+
+void Pool::BuildSpare(int stockIndex) {
+    Stock& stock = _stocks[stockIndex];
+    --stock.owedSpares;
+    ++stock.builtSpares;
+    stock.spares.push_back(BuildInstance(stockIndex, Stockroom()));
 }
 
 Ref<Node> Pool::Root() {

@@ -49,6 +49,8 @@ public:
     /// From now on, each instance that a spawn has to build is matched by a spare, built without waking at the end of
     /// a later frame that built nothing on demand, a few a frame. A spare is handed out only where an instance would
     /// otherwise be built, so the next burst builds less and everything else goes as before. Trim gives them back.
+    /// The stock with the smallest share of its spares built goes first, across all pools: one that a burst emptied by
+    /// the hundred does not keep the others waiting for theirs.
     void KeepSpares() { _keepsSpares = true; }
     void DespawnAll();
     /// Destroys the resting instances of every template beyond the number it was prewarmed to, so that what one busy
@@ -90,6 +92,8 @@ private:
         std::deque<Ref<Node>> spares;
         /// One for every instance that a spawn had to build.
         int owedSpares = 0;
+        /// Those built since the last trim.
+        int builtSpares = 0;
         bool wasSpawned = false;
     };
 
@@ -97,8 +101,12 @@ private:
     Ref<Node> TakeResting(Stock& stock);
     Ref<Node> TakeSpare(Stock& stock);
     Ref<Node> BuildInstance(int stockIndex, Ref<Node> parent);
-    /// Builds up to `budget` of the spares owed, which can be handed out at once, and returns what is left of it.
-    int BuildSpares(int budget);
+    /// The stock that is owed spares and has the smallest share of them built, the first of equals; -1 for none.
+    int LeastServedStock() const;
+    /// Whether the first has the smaller share of its spares built.
+    static bool IsLessServed(const Stock& stock, const Stock& other);
+    /// Builds one of the spares owed, which can be handed out at once.
+    void BuildSpare(int stockIndex);
     Ref<Node> Root();
     /// Where resting instances wait: an inactive node under the root, so that walks over the scene pass all of them
     /// at once.

@@ -56,7 +56,11 @@ template <class T>
 class SingletonBehaviour : public SingletonBehaviourBase {
 public:
     /// May be none under SingletonSetting::IsLock, and for a service that is never made.
-    static engine::Ref<T> Inst() { return static_cast<T*>(ThePost().Instance().Get()); }
+    static engine::Ref<T> Inst() {
+        // Asked for many times in every frame, nearly always once the service is there.
+        Post& post = ThePost();
+        return static_cast<T*>(post.IsInstantiated() ? post.inst.Get() : post.Instance().Get());
+    }
     /// Asks without making one.
     static bool IsInstantiated() { return ThePost().IsInstantiated(); }
     /// The node that was made for the service. None if it was found in a scene.

@@ -2,8 +2,8 @@
 // order of spawning and by group.
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "game/battle/spawn_receipt.h"
@@ -60,16 +60,32 @@ protected:
     int64_t _unitUniqueId = 0;
 
 private:
-    /// Takes every copy of the unit out and keeps the order of the rest, as std::erase does, but shifts what follows
-    /// the first in one block: a unit is listed once, and a burst of kills takes hundreds out of lists of hundreds.
+    /// The first place from `from` on that holds the unit, or the end. Refs are equal when their ids are, so only the
+    /// ids are read, eight to a step: a compare and a jump for each unit, where a search for the Ref cost twice that.
+    static size_t Find(const std::vector<Ref<Unit>>& units, const Ref<Unit>& unit, size_t from) {
+        constexpr size_t kBlock = 8;
+        const int id = unit.Id();
+        size_t at = from;
+        for (; at + kBlock <= units.size(); at += kBlock) {
+            bool isInBlock = false;
+            for (size_t i = 0; i < kBlock; ++i) isInBlock |= units[at + i].Id() == id;
+            if (isInBlock) break;
+        }
+        for (; at < units.size(); ++at) {
+            if (units[at].Id() == id) return at;
+        }
+        return units.size();
+    }
+
+    /// Takes every copy of the unit out and keeps the order of the rest, as std::erase does: a unit is listed once,
+    /// and a burst of kills takes hundreds out of lists of hundreds.
     static size_t Erase(std::vector<Ref<Unit>>& units, const Ref<Unit>& unit) {
-        const auto first = std::ranges::find(units, unit);
-        if (first == units.end()) return 0;
-        const auto rest = units.erase(first);
-        const auto kept = std::remove(rest, units.end(), unit);
-        const auto copies = static_cast<size_t>(units.end() - kept);
-        units.erase(kept, units.end());
-        return 1 + copies;
+        size_t erased = 0;
+        for (size_t at = Find(units, unit, 0); at < units.size(); at = Find(units, unit, at)) {
+            units.erase(units.begin() + static_cast<std::ptrdiff_t>(at));
+            ++erased;
+        }
+        return erased;
     }
 
     std::array<SpawnInfo<Unit>, 3> _dicSpawnInfo;

@@ -6,6 +6,7 @@
 #include "engine/scene/pool.h"
 #include "framework/utils/kiv.h"
 #include "game/battle_ui/effects/damage_text.h"
+#include "game/gamedata/localize.h"
 #include "game/helpers/pool_names.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_info.h"
@@ -98,6 +99,10 @@ void DamageTextManager::CreateStatusText(std::string text, Vec2 startPos, float 
     Inst()->statusQueue.push_back({std::move(text), startPos + offset, removeTime, color});
 }
 
+void DamageTextManager::CreateLocalizedStatusText(std::string_view key, Vec2 startPos, float removeTime) {
+    Inst()->statusQueue.push_back({std::string(key), startPos, removeTime, Color::White(), true});
+}
+
 void DamageTextManager::RequestNumber(eDamageTextType type, double value, Vec2 startPos) {
     if (type == eDamageTextType::NONE || type == eDamageTextType::STATUS) {
         return framework::kiv::LogErrorFormat("A number cannot be shown as {0}", base::EnumName(type));
@@ -129,7 +134,8 @@ bool DamageTextManager::ShowNumber(engine::Pool& pool, const DamageTextRequest& 
 bool DamageTextManager::ShowStatus(engine::Pool& pool, const StatusTextRequest& request, int onField) {
     if (onField >= kFullFieldCount) return false;
     const Ref<Node> root = pool.Spawn(TemplateOf(eDamageTextType::STATUS), {.position = request.startPos});
-    root->GetComponentInChildren<DamageText>()->Init(request.text, request.color, request.removeTime, root);
+    root->GetComponentInChildren<DamageText>()->Init(request.isKey ? Localize(request.text) : request.text,
+                                                     request.color, request.removeTime, root);
     return true;
 }
 

@@ -32,6 +32,10 @@ public:
     /// Without a colour it is white.
     static void CreateStatusText(std::string text, Vec2 startPos, float removeTime = DEFAULT_TEXT_DURATION,
                                  Color color = Color::Clear(), Vec2 offset = {});
+    /// The white word of a localized text's key. The key is only looked up once the word is given a place on the
+    /// field: a crowd under fire asks for far more words than are shown.
+    static void CreateLocalizedStatusText(std::string_view key, Vec2 startPos,
+                                          float removeTime = DEFAULT_TEXT_DURATION);
 
 private:
     struct DamageTextRequest {
@@ -42,10 +46,12 @@ private:
     };
 
     struct StatusTextRequest {
+        /// The text itself, or the key of a localized one.
         std::string text;
         Vec2 startPos;
         float removeTime;
         Color color;
+        bool isKey = false;
     };
 
     void OnFireDestroy() override { Clear(); }

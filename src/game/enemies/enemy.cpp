@@ -162,6 +162,7 @@ void Enemy::Clear() {
 
 void Enemy::SetData(const TEnemy& spec) {
     _spec = &spec;
+    KeepRowDefences();
     _stageAtkMultiplier = 1;
     SetHealth(spec.hp);
     _maxHealth = Health();

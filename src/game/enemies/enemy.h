@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -135,8 +136,8 @@ public:
 
     // Health and hits (enemy_hit.cpp)
 
-    double Health() const override { return _health; }
-    void SetHealth(double health) override { _health = health; }
+    double Health() const final { return _health; }
+    void SetHealth(double health) final { _health = health; }
     double MaxHealth() const { return _maxHealth; }
     void SetMaxHealth(double maxHealth) { _maxHealth = maxHealth; }
     float HealthRatio() const { return static_cast<float>(_health / _maxHealth); }
@@ -352,6 +353,7 @@ private:
     void ShowDamage(double amount, bool isCritical) const;
     void ApplyHitEffects(const Damage& damage, Vec2 hitPoint);
     double GetElementFactor(const Damage& damage) const;
+    void KeepRowDefences();
     double GetZoneDmgMultiplier(const Damage& damage) const;
     Vec2 GetRandomDamageTextPos() const;
     void SpawnDeathFx() const;
@@ -436,6 +438,9 @@ private:
     double _health = 0;
     double _maxHealth = 0;
     double _shieldAmount = 0;
+    /// The row's change of the damage of each element, from poison to physics, in percent: read once a life, as a
+    /// crowd takes thousands of hits a frame.
+    std::array<float, 6> _rowDefence{};
     double _nextImmuneTextTime = 0;
     Vec2 _deathPosition;
     Ref<Acter> _deathBombOwner;

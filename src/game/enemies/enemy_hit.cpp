@@ -18,7 +18,6 @@
 #include "game/enemies/enemy_tint.h"
 #include "game/enemies/split_fragment_group.h"
 #include "game/gamedata/lobby_enums.h"
-#include "game/gamedata/localize.h"
 #include "game/gamedata/rows/enemy_rows.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/projectiles/missile_base.h"
@@ -67,6 +66,11 @@ std::optional<eStat> DefenceAgainst(eElement element) {
         case eElement::PHYSICS: return eStat::PHYSICS_DEF_RATE;
         default: return std::nullopt;
     }
+}
+
+/// The place of a real element in a list from poison to physics.
+std::size_t ElementIndex(eElement element) {
+    return static_cast<std::size_t>(static_cast<int>(element) - static_cast<int>(eElement::POISON));
 }
 
 }  // namespace
@@ -156,14 +160,22 @@ double Enemy::GetDmgReduction(Damage& damage) {
 }
 
 double Enemy::GetElementFactor(const Damage& damage) const {
-    const std::optional<eStat> defence = DefenceAgainst(ElementOf(damage));
+    const eElement element = ElementOf(damage);
+    const std::optional<eStat> defence = DefenceAgainst(element);
     if (!defence) return 1;
 
     // A row gives the change of the damage taken, a buff the resistance to it: their signs are opposite.
-    const float change = _spec->SimpleStats.GetOr(*defence, 0.f);
+    const float change = _rowDefence[ElementIndex(element)];
     const Stat* buff = FindBuffStat(*defence);
     const float resistance = buff ? static_cast<float>(buff->Value()) : 0.f;
     return (1 + std::max(change, -kMaxResistance) * 0.01) * (1 - std::min(resistance, kMaxResistance) * 0.01);
+}
+
+void Enemy::KeepRowDefences() {
+    for (std::size_t index = 0; index < _rowDefence.size(); ++index) {
+        const auto element = static_cast<eElement>(static_cast<int>(eElement::POISON) + static_cast<int>(index));
+        _rowDefence[index] = _spec->SimpleStats.GetOr(*DefenceAgainst(element), 0.f);
+    }
 }
 
 double Enemy::GetZoneDmgMultiplier(const Damage& damage) const {
@@ -187,7 +199,7 @@ Vec2 Enemy::GetRandomDamageTextPos() const {
 }
 
 void Enemy::ShowStatusText(std::string_view key) const {
-    DamageTextManager::CreateStatusText(Localize(key), ColliderCenter(), kStatusTextSeconds);
+    DamageTextManager::CreateLocalizedStatusText(key, ColliderCenter(), kStatusTextSeconds);
 }
 
 void Enemy::ShowBuffImmuneText() {

@@ -1,7 +1,8 @@
 #include "game/enemies/enemy_tint.h"
 
-#include "engine/async/wait.h"
+#include "engine/async/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,9 @@ void EnemyTint::ApplyDepthTint(float scaleRatio01) {
 
 void EnemyTint::PlayHitTint(engine::Component& host) {
     _sinceHit = 0;
-    if (!_hitTint.IsRunning()) _hitTint = host.StartRoutine(HitTintRoutine());
+    if (!_hitTint.IsRunning()) {
+        _hitTint = host.StartStep([](void* tint) { return static_cast<EnemyTint*>(tint)->StepHitTint(); }, this);
+    }
 }
 
 void EnemyTint::StopHitTint() {
@@ -38,13 +41,15 @@ void EnemyTint::StopHitTint() {
     Paint(0);
 }
 
-engine::Routine EnemyTint::HitTintRoutine() {
-    while (_sinceHit < HitTintHold + HitTintFade) {
+// Thousands of enemies may be fading at once, so a frame of the tint is a plain call rather than a coroutine's resume.
+bool EnemyTint::StepHitTint() {
+    if (_sinceHit < HitTintHold + HitTintFade) {
         PaintIfChanged(1.f - base::Clamp01((_sinceHit - HitTintHold) / HitTintFade));
         _sinceHit += Time::DeltaTime();
-        co_await engine::NextFrame();
+        return true;
     }
     PaintIfChanged(0);
+    return false;
 }
 
 void EnemyTint::PaintIfChanged(float hitStrength) {

@@ -30,7 +30,8 @@ private:
         Color baseColor;
     };
 
-    engine::Routine HitTintRoutine();
+    /// One frame of the hit tint, run as a routine's step; false once it has faded.
+    bool StepHitTint();
     void Paint(float hitStrength);
     /// Paints only what differs from the last paint: a hold, and hits that follow each other closely, paint the same
     /// strength frame after frame, and no one else colours the body or lights it up while the tint runs.

@@ -100,8 +100,35 @@ struct Actor : Component {
         steps.push_back("delayed");
     }
 
+    /// Notes each of its frames, as a Stepper does.
+    Routine NoteFrames(std::string label, int frames) {
+        for (int frame = 1;; ++frame) {
+            steps.push_back(label + " " + std::to_string(frame));
+            if (frame == frames) co_return;
+            co_await NextFrame();
+        }
+    }
+
     std::string name = "a name that is too long to be stored inside the string: ";
     std::vector<std::string> steps;
+};
+
+/// The context of a routine of steps: notes each frame in its actor, and does what `inside` says in its second.
+struct Stepper {
+    Actor* actor = nullptr;
+    std::string label;
+    int frames = 0;
+    std::function<void()> inside = [] {};
+    int taken = 0;
+
+    RoutineHandle Start() {
+        return actor->StartStep([](void* context) { return static_cast<Stepper*>(context)->Step(); }, this);
+    }
+    bool Step() {
+        actor->steps.push_back(label + " " + std::to_string(++taken));
+        if (taken == 2) inside();
+        return taken < frames;
+    }
 };
 
 TEST_F(Coroutines, ATaskRunsAtOnceAndResumesSafelyAfterItsObjectIsDestroyed) {
@@ -263,6 +290,48 @@ TEST_F(Coroutines, ARoutineStoppedInADelayNeverWakesAndTheOthersWakeInTheirOrder
     EXPECT_THAT(actor->steps, ElementsAre("sooner", "first", "second"));
     EXPECT_FALSE(stopped.IsRunning());
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// A routine of steps takes the place among the routines that a loop awaiting the next frame would.
+TEST_F(Coroutines, AStepRunsAtOnceAndThenWhereALoopOfFramesWould) {
+    const Ref<Actor> actor = Make<Actor>("actor");
+    actor->StartRoutine(actor->NoteFrames("a", 3));
+    Stepper stepper{actor.Get(), "s", 3};
+    const RoutineHandle handle = stepper.Start();
+    actor->StartRoutine(actor->NoteFrames("b", 2));
+    EXPECT_THAT(actor->steps, ElementsAre("a 1", "s 1", "b 1"));
+    actor->steps.clear();
+    engine.StepFrames(4);
+    EXPECT_THAT(actor->steps, ElementsAre("a 2", "s 2", "b 2", "a 3", "s 3"));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(stepper.taken, 3);
+}
+
+// It ends as a routine does: when its host is deactivated or destroyed, when it is stopped, also from inside, or on an
+// error, which is logged; and it never runs again.
+TEST_F(Coroutines, AStepEndsAsARoutineDoes) {
+    const std::pair<std::function<void(Actor&, RoutineHandle&)>, bool> cases[] = {
+        {[](Actor& host, RoutineHandle&) { host.SetActive(false); }, false},
+        {[](Actor& host, RoutineHandle&) { DestroyImmediate(host.GetNode()); }, false},
+        {[](Actor&, RoutineHandle& handle) { handle.Stop(); }, false},
+        {[](Actor&, RoutineHandle&) { throw std::runtime_error("broken"); }, true},
+    };
+    for (const auto& [inside, isLogged] : cases) {
+        const Ref<Actor> actor = Make<Actor>("actor");
+        RoutineHandle handle;
+        Stepper stepper{actor.Get(), "s", 5, [&] { inside(*actor, handle); }};
+        handle = stepper.Start();
+        EXPECT_TRUE(handle.IsRunning());
+        engine.StepFrames(2);
+        if (actor) {
+            actor->SetActive(true);
+            engine.StepFrames(2);
+        }
+        EXPECT_EQ(stepper.taken, 2);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(log.Errors().size(), isLogged ? 1u : 0u);
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("broken")));
 }
 
 TEST(EngineEnd, DropsWaitingTasksSoThatALateResultFindsNobody) {

@@ -462,6 +462,32 @@ TEST_F(Objects, APoolThatKeepsSparesMeetsTheNextBurstWithoutBuilding) {
         << "spares are given back like any other stock beyond the prewarmed";
 }
 
+// A stock that a burst emptied by the dozen does not keep the few spares of another pool waiting for all of its own.
+TEST_F(Objects, SparesComeToEveryStockAtTheSamePace) {
+    Templates::Get().LoadText(R"(<Counted name="Spark"/><Counted name="Flash"/>)");
+    Pool& effects = Pool::Get("FX");
+    Pool& shots = Pool::Get("MISSILE");
+    effects.KeepSpares();
+    shots.KeepSpares();
+    const auto builds = [] { return std::ranges::count(Probe::TakeJournal(), std::string("Built")); };
+    const auto burst = [](Pool& pool, std::string_view name, int count) {
+        std::vector<Ref<Node>> instances;
+        for (int i = 0; i < count; ++i) instances.push_back(pool.Spawn(name));
+        for (const Ref<Node>& instance : instances) Despawn(instance);
+    };
+    burst(effects, "Spark", 8);
+    burst(shots, "Flash", 1);
+    EXPECT_EQ(builds(), 9);
+
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(builds(), 2) << "a couple in a quiet frame";
+    burst(shots, "Flash", 2);
+    EXPECT_EQ(builds(), 0) << "the rested one and its spare";
+    burst(effects, "Spark", 9);
+    EXPECT_EQ(builds(), 0) << "eight rested and a spare";
+}
+
 // Resting instances wait out of the scene's way: one switched on again by its last user after the despawn is not
 // enabled, and it is itself again when it is next handed out.
 TEST_F(Objects, AResumedRestingInstanceStaysOutOfTheSceneUntilItIsSpawned) {

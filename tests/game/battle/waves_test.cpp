@@ -1,4 +1,5 @@
 #include "game/battle/units/character.h"
+#include "game/battle/waves/enemy_spawn_manager.h"
 #include "game/battle/waves/enemy_spawner.h"
 #include "game/gamedata/rows/enemy_rows.h"
 #include "game/support/battle_test.h"
@@ -42,6 +43,42 @@ protected:
         return seen;
     }
 };
+
+// Which enemy a blast's rolls go to follows the list's order, so taking enemies out must keep the order of the rest,
+// also once a new wave has emptied the list behind the registry's back.
+TEST_F(WavesTest, TheFieldKeepsItsOrderAsEnemiesLeave) {
+    StartEmptyField();
+    EnemySpawnManager& registry = *EnemySpawnManager::Inst();
+    std::vector<Ref<Enemy>> expected;
+    for (int i = 0; i < 40; ++i) expected.push_back(SpawnDummy({0.1f * static_cast<float>(i), 1}));
+    const auto leave = [&](std::initializer_list<int> places) {
+        std::vector<Ref<Enemy>> gone;
+        for (const int place : places) gone.push_back(expected[place]);
+        for (const Ref<Enemy>& enemy : gone) {
+            registry.DeSpawnEnemy(enemy);
+            std::erase(expected, enemy);
+        }
+    };
+    leave({39, 0, 17, 16, 31, 5});
+    EXPECT_EQ(Enemies(), expected);
+    EXPECT_EQ(EnemySpawnManager::GetSpawnInfo(eEntityGroup::ENEMY).AllUnits, expected);
+    EXPECT_EQ(EnemySpawnManager::GetSpawnInfo(eEntityGroup::ENEMY).LivingUnits, expected);
+
+    registry.SetDeath(expected[3]);
+    std::vector<Ref<Enemy>> living = expected;
+    living.erase(living.begin() + 3);
+    EXPECT_EQ(EnemySpawnManager::GetSpawnInfo(eEntityGroup::ENEMY).LivingUnits, living);
+
+    // A new wave empties the field's list only; what is spawned after it is listed and leaves as before.
+    const std::vector<Ref<Enemy>> unlisted = expected;
+    registry.ListAllUnit.clear();
+    expected.clear();
+    for (int i = 0; i < 20; ++i) expected.push_back(SpawnDummy({0.1f * static_cast<float>(i), 2}));
+    leave({2, 19, 7});
+    EXPECT_EQ(Enemies(), expected);
+    registry.DeSpawnEnemy(unlisted[0]);
+    EXPECT_EQ(Enemies(), expected);
+}
 
 TEST_F(WavesTest, SpreadBatchesOverTheDurationThenRest) {
     const double times[] = {0, 0.3, 0.6, 0.9, 3.9, 4.2, 4.5, 7.5, 7.8, 8.1, 11};

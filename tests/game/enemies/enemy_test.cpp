@@ -1,6 +1,8 @@
 #include "game/enemies/enemy_fixture.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/pool.h"
+#include "engine/ui/text.h"
 #include "game/enemies/buffs/enemy_shield_dungeon_buff.h"
 #include "game/gamedata/rows/stage_rows.h"
 
@@ -34,6 +36,18 @@ TEST_F(EnemyTest, AShieldTakesTheHitFirst) {
     EXPECT_EQ(losses, std::vector<double>{30});
     EXPECT_EQ(enemy->Health(), 970);
     EXPECT_EQ(enemy->ShieldAmount(), 0);
+}
+
+// The word of a hit that does not land is looked up only as it goes on the field, and reads in the player's language.
+TEST_F(EnemyTest, AnEvadedHitShowsItsWord) {
+    const Ref<Enemy> enemy = Spawn(kBeetle);
+    enemy->AddBuffStat(eStat::EVASION_RATE, 100, "test");
+    Strike(enemy, 20);
+    EXPECT_EQ(enemy->Health(), 1000);
+    Run(0.02);
+    const std::vector<Ref<Node>> texts = engine::Pool::Get("DAMAGE_TEXT").Spawned();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->GetComponentInChildren<engine::Text>()->GetText(), "Miss");
 }
 
 // The body turns red and lit at a hit, fades, and comes back to exactly its own colours; a hit while it fades lights it

@@ -18,7 +18,6 @@
 #include "game/battle_ui/damage_text_manager.h"
 #include "game/battle_ui/fx_manager.h"
 #include "game/enemies/enemy.h"
-#include "game/gamedata/localize.h"
 #include "game/gamedata/rows/tower_rows.h"
 #include "game/save/pd_manager.h"
 #include "game/save/player_skin.h"
@@ -50,7 +49,7 @@ double PlaySeconds() {
 }
 
 void ShowStatus(std::string_view key, Vec2 hitPoint) {
-    DamageTextManager::CreateStatusText(Localize(key), hitPoint + kTextOffset, kStatusTextSeconds);
+    DamageTextManager::CreateLocalizedStatusText(key, hitPoint + kTextOffset, kStatusTextSeconds);
 }
 
 engine::Task<ResourceManager::Prefab> LoadSkinPrefabSafe(int skinId) {
