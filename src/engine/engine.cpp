@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "engine/async/scheduler.h"
@@ -43,6 +45,9 @@ struct Engine::State {
     std::vector<std::function<void()>> serviceReleases;
     size_t coreServiceCount = 0;
     int64_t wallClockShift = 0;
+    /// The real clock at which the milliseconds since the start were last counted, and that count.
+    double unixClockAt = std::numeric_limits<double>::quiet_NaN();
+    int64_t unixElapsed = 0;
     bool isPaused = false;
     bool hasFocus = true;
     bool isStepping = false;
@@ -187,8 +192,14 @@ void Engine::ShiftWallClock(int64_t milliseconds) {
 
 int64_t Engine::UnixMilliseconds() const {
     const EngineConfig& config = Config();
-    const int64_t elapsed = std::llround(Time::Now(Clock::Real) * 1000.0);
-    return (config.wallClock ? config.wallClock() : config.startUnixMilliseconds + elapsed) + _state->wallClockShift;
+    if (config.wallClock) return config.wallClock() + _state->wallClockShift;
+    // Asked for many times in a frame, during which the clock stands still.
+    const double now = Time::Now(Clock::Real);
+    if (now != _state->unixClockAt) {
+        _state->unixClockAt = now;
+        _state->unixElapsed = std::llround(now * 1000.0);
+    }
+    return config.startUnixMilliseconds + _state->unixElapsed + _state->wallClockShift;
 }
 
 void Engine::SetPaused(bool isPaused) {

@@ -136,8 +136,8 @@ public:
 
     // Health and hits (enemy_hit.cpp)
 
-    double Health() const override { return _health; }
-    void SetHealth(double health) override { _health = health; }
+    double Health() const final { return _health; }
+    void SetHealth(double health) final { _health = health; }
     double MaxHealth() const { return _maxHealth; }
     void SetMaxHealth(double maxHealth) { _maxHealth = maxHealth; }
     float HealthRatio() const { return static_cast<float>(_health / _maxHealth); }
