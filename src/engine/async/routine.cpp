@@ -38,7 +38,7 @@ RoutineRun::RoutineRun(Component& host, Routine routine)
 }
 
 RoutineRun::RoutineRun(Component& host, RoutineStep step, void* context)
-    : _hostPin(host), _host(host), _step(step), _stepContext(context) {
+    : _hostPin(host), _step(step), _stepContext(context), _host(host) {
     _host._routines.push_back(this);
 }
 

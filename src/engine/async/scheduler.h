@@ -29,14 +29,16 @@ private:
     static void Finish(Routine::Frame frame);
     void TakeStep();
 
-    Pin _hostPin;
-    Component& _host;
-    Routine _root;
-    Routine::Frame _innermost;
+    // Thousands of enemies may be fading at once: what a step reads lies right behind the object's own id, which its
+    // next wait reads too, so that a frame of it mostly reads one line of the run.
     bool _isStopped = false;
+    Pin _hostPin;
     /// For a run of steps, which has no frames.
     RoutineStep _step = nullptr;
     void* _stepContext = nullptr;
+    Component& _host;
+    Routine _root;
+    Routine::Frame _innermost;
 };
 
 /// Holds the tasks and routines that wait for a phase of the frame. Internal to the engine.
