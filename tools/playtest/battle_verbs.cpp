@@ -5,15 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
-#include <sys/resource.h>
-#include "engine/animation/particle_system.h"
-#include <set>
-#include <typeinfo>
-#include <valgrind/callgrind.h>
-#include "engine/scene/component.h"
-#include <functional>
-#include "engine/scene/scenes.h"
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_painter.h"
@@ -101,72 +92,17 @@ base::Json BenchBattle(const Arguments& arguments) {
     std::vector<double> steps, floors, frames, drawCalls;
     for (int frame = -kWarmUpFrames; frame < std::max(arguments.Int("--frames"), 1); ++frame) {
         size_t batches = 0;
-        double crowd = 0;
-        bool counted = false;
-        if (const char* list = getenv("QS_COUNT_FRAMES")) {
-            for (const char* p = list; *p;) { int a = atoi(p); int b = a; const char* d = strchr(p, '-'); const char* c = strchr(p, ',');
-                if (d && (!c || d < c)) b = atoi(d + 1); if (frame >= a && frame <= b) counted = true; if (!c) break; p = c + 1; }
-        }
-        if (counted) CALLGRIND_TOGGLE_COLLECT;
-        timespec t0; clock_gettime(CLOCK_MONOTONIC, &t0);
         const double step = Milliseconds([&] {
-            crowd = Milliseconds([&] { KeepCrowd(arguments.Int("--enemies"), random); });
+            KeepCrowd(arguments.Int("--enemies"), random);
             driver.Step();
         });
         const double paint = Milliseconds([&] { batches = engine::PaintFrame().Batches().size(); });
-        if (counted) CALLGRIND_TOGGLE_COLLECT;
         const double bare = floor.StepMilliseconds();
         if (frame < 0) continue;
-        { timespec t1; clock_gettime(CLOCK_MONOTONIC, &t1); if (getenv("QS_DUMP") && step + paint > (getenv("QS_HEAVY") ? atof(getenv("QS_HEAVY")) : 4.5)) fprintf(stderr, "W %ld.%09ld,%ld.%09ld\n", t0.tv_sec, t0.tv_nsec, t1.tv_sec, t1.tv_nsec); }
-        if (getenv("QS_DUMP")) {
-            { static long lastFlt = 0; rusage ru; getrusage(RUSAGE_SELF, &ru); fprintf(stderr, "F %d %.3f %.3f %zu %.3f %ld\n", frame, step, paint, batches, crowd, ru.ru_minflt - lastFlt); lastFlt = ru.ru_minflt; }
-            if (step + paint > 8 || frame % 100 == 0 || (frame >= 212 && frame <= 217) || (frame >= 711 && frame <= 716)) {
-                std::map<std::string, int> counts;
-                std::function<int(const engine::Node&)> count = [&](const engine::Node& n) {
-                    if (!n.IsActiveInHierarchy()) return 0;
-                    int c = 1; for (auto* ch : n.ChildPointers()) c += count(*ch); return c; };
-                for (const auto& root : engine::Scenes::Get().AllRoots()) for (auto* ch : root->ChildPointers()) {
-                    if (ch->Name() == "Projectiles") { for (auto* g : ch->ChildPointers()) if (int c = count(*g)) counts[g->Name()] += c; continue; }
-                    if (int c = count(*ch)) counts[ch->Name()] += c; }
-                std::map<std::string, int> parts;
-                std::function<void(const engine::Node&, const std::string&)> pc = [&](const engine::Node& n, const std::string& kind) {
-                    if (!n.IsActiveInHierarchy()) return;
-                    for (auto* c : n.ComponentPointers()) if (auto* ps = dynamic_cast<engine::ParticleSystem*>(c)) parts[kind] += ps->ParticleCount();
-                    for (auto* ch : n.ChildPointers()) pc(*ch, kind); };
-                for (const auto& root : engine::Scenes::Get().AllRoots()) for (auto* ch : root->ChildPointers()) {
-                    if (ch->Name() == "Projectiles") { for (auto* g : ch->ChildPointers()) pc(*g, g->Name()); continue; }
-                    pc(*ch, ch->Name()); }
-                { std::string pl; int pt = 0; for (auto& [k, v] : parts) { pt += v; if (v >= 500) pl += fmt::format(" {}={}", k, v); }
-                  fprintf(stderr, "P %d particles=%d%s\n", frame, pt, pl.c_str()); }
-                std::string line; int total = 0;
-                for (auto& [k, v] : counts) { total += v; if (v >= 50) line += fmt::format(" {}={}", k, v); }
-                fprintf(stderr, "C %d total=%d%s\n", frame, total, line.c_str());
-            }
-        }
         steps.push_back(step);
         floors.push_back(bare);
         frames.push_back(step + paint);
         drawCalls.push_back(static_cast<double>(batches));
-    }
-    if (getenv("QS_DUMP")) {
-        std::map<std::string, std::pair<int,int>> counts;
-        std::function<int(const engine::Node&)> count = [&](const engine::Node& n) {
-            if (!n.IsActiveInHierarchy()) return 0;
-            int c = 1; for (auto* ch : n.ChildPointers()) c += count(*ch); return c; };
-        for (const auto& root : engine::Scenes::Get().AllRoots()) for (auto* ch : root->ChildPointers()) {
-            int c = count(*ch); if (!c) continue; auto& e = counts[root->Name() + "/" + ch->Name()]; e.first++; e.second += c; }
-        for (auto& [k, v] : counts) fprintf(stderr, "N %s %d %d\n", k.c_str(), v.first, v.second);
-        std::set<std::string> seen;
-        std::function<void(const engine::Node&, int)> show = [&](const engine::Node& n, int depth) {
-            if (!n.IsActiveInHierarchy()) return;
-            std::string comps;
-            for (auto* c : n.ComponentPointers()) comps += std::string(" ") + typeid(*c).name();
-            fprintf(stderr, "T %*s%s [%s]\n", depth * 2, "", n.Name().c_str(), comps.c_str());
-            for (auto* ch : n.ChildPointers()) show(*ch, depth + 1); };
-        for (const auto& root : engine::Scenes::Get().AllRoots()) for (auto* ch : root->ChildPointers()) {
-            if (!ch->IsActiveInHierarchy() || !seen.insert(ch->Name()).second) continue;
-            if (ch->Name() == "Enemies" || ch->Name() == "Projectiles") { for (auto* g : ch->ChildPointers()) if (g->IsActiveInHierarchy() && seen.insert(g->Name()).second) show(*g, 1); continue; }
-            show(*ch, 0); }
     }
     return base::Json::Object{{"step_ms", Median(steps)},
                               {"floor_ms", Median(floors)},

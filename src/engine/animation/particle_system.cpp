@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -382,7 +383,10 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
             return base::Affine::From(particle.position, base::HeadingOf(particle.velocity), size * growth);
         return Placement(particle.position, Vec2(particle.velocity.y, -particle.velocity.x) / speed, size * growth);
     }
-    const Vec2 axis = look.axis != Vec2() ? look.axis : AxisOf(particle.angle);
+    // The axis is either none, both halves +0, or a direction, which never has both: one test of its bits.
+    std::uint64_t bits;
+    std::memcpy(&bits, &look.axis, sizeof(bits));
+    const Vec2 axis = bits != 0 ? look.axis : AxisOf(particle.angle);
     return Placement(particle.position, axis, size * growth);
 }
 
@@ -409,11 +413,17 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     const base::Rect whole = base::Rect::Around({}, {1, 1});
     const base::Rect core = base::Rect::Around({}, Vec2(settings.core));
     const std::uint32_t count = _particles.Size();
+    // The colours that the tints multiply by each particle's alpha. Without colours of their own and a gradient, every
+    // particle has the system's, and the core is always the tint's.
+    const __m128 plain = TintChannels(tinted, additive);
+    const __m128 white = TintChannels(tint, additive);
     // Most systems draw one sprite, whose texture and coordinates are read once.
     Sprite shown;
     const Texture* texture = nullptr;
     DrawList::ClampedUv uv;
-    const auto drawEach = [&](auto shadeOf) {
+    // A copy for each kind of shade and whether there is a core, so that neither is asked again for each particle.
+    const auto drawEach = [&](auto shadeOf, auto withCore) {
+        constexpr bool kPlain = std::is_same_v<decltype(shadeOf), std::nullptr_t>;
         for (std::uint32_t i = 0; i < count; ++i) {
             const Particle& particle = particles[i];
             const Look& look = looks[i];
@@ -425,23 +435,37 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
                 uv = DrawList::Clamped(sprite.Uv());
             }
             const float fraction = particle.age / particle.life;
-            base::Color shade = shadeOf(i);
-            if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
-            shade.a *= Curve::Evaluate(alphaOverLife, fraction);
+            __m128 channels = plain;
+            float alpha = tinted.a;
+            if constexpr (!kPlain) {
+                base::Color shade = shadeOf(i);
+                if (colorOverLife) shade = shade * colorOverLife->Evaluate(fraction);
+                channels = TintChannels(shade, additive);
+                alpha = shade.a;
+            }
+            alpha *= Curve::Evaluate(alphaOverLife, fraction);
             const base::Affine placement =
                 toPixels * PlacementOf(particle, look, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
-            list.AddRectInPixels(texture, placement, whole, uv, Tint(shade, additive));
-            if (!hasCore) continue;
-            list.AddRectInPixels(texture, placement, core, uv, Tint(tint.WithAlpha(shade.a), additive));
+            // The core's tint has the particle's alpha, so both are light or neither.
+            if constexpr (decltype(withCore)::value)
+                list.AddTwoRectsInPixels(texture, placement, uv, whole, Tint(channels, alpha), core,
+                                         Tint(white, alpha));
+            else
+                list.AddRectInPixels(texture, placement, whole, uv, Tint(channels, alpha));
         }
+    };
+    const auto drawWith = [&](auto shadeOf) {
+        if (hasCore) return drawEach(shadeOf, std::true_type());
+        drawEach(shadeOf, std::false_type());
     };
     // Without colours every particle is white, and its shade is the system's tint.
     if (_hasColors) {
         const base::Color* const colors = _particles.Colors();
         __builtin_prefetch(colors);
-        return drawEach([&](std::uint32_t i) { return tinted * colors[i]; });
+        return drawWith([&](std::uint32_t i) { return tinted * colors[i]; });
     }
-    drawEach([&](std::uint32_t) { return tinted; });
+    if (colorOverLife) return drawWith([&](std::uint32_t) { return tinted; });
+    drawWith(nullptr);
 }
 
 }  // namespace engine

@@ -50,10 +50,12 @@ public:
         _routines[IndexOf(wait.WaitPhase())].push_back({run, wait.Timetable()});
     }
 
-    /// The run waits for the next frame, as if its innermost routine awaited NextFrame.
+    /// The run waits for the next frame, as if its innermost routine awaited NextFrame: the timetable is that wait's,
+    /// without making the wait.
     void AddNextFrame(Ref<RoutineRun> run) {
-        Wait next = NextFrame();
-        Add(next, run);
+        _routines[IndexOf(Phase::Update)].push_back(
+            {run,
+             {.firstFrame = Time::FrameCount() + 1, .clock = Clock::Scaled, .isOnlyTimed = true, .deadline = 0.0}});
     }
 
     /// Resumes those whose wait is over: tasks first, each in the order in which they began to wait.

@@ -25,13 +25,22 @@ class Texture;
 ///
 /// All four channels at once. Each is clamped to 0..1, not-a-number giving 0 (the maximum takes its second operand when
 /// the first is not a number), then scaled to 255 and rounded by adding a half and truncating.
-inline Pixel Tint(base::Color color, bool additive = false) {
-    const float alpha = base::Clamp01(color.a);
-    __m128 channels = _mm_mul_ps(_mm_setr_ps(color.r, color.g, color.b, additive ? 0.f : 1.f), _mm_set1_ps(alpha));
+///
+/// What a tint multiplies by its alpha: the colour, and in the fourth lane whether it covers (1) or adds light (0).
+/// Those who tint many pieces of one colour in alphas of their own, such as the particles of a system as they fade,
+/// find it once and give it to the `Tint` below.
+inline __m128 TintChannels(base::Color color, bool additive) {
+    return _mm_setr_ps(color.r, color.g, color.b, additive ? 0.f : 1.f);
+}
+inline Pixel Tint(__m128 channels, float alpha) {
+    channels = _mm_mul_ps(channels, _mm_set1_ps(base::Clamp01(alpha)));
     channels = _mm_min_ps(_mm_max_ps(channels, _mm_setzero_ps()), _mm_set1_ps(1.f));
     channels = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
     const __m128i words = _mm_packs_epi32(_mm_cvttps_epi32(channels), _mm_setzero_si128());
     return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+inline Pixel Tint(base::Color color, bool additive = false) {
+    return Tint(TintChannels(color, additive), color.a);
 }
 
 struct Vertex {
@@ -117,6 +126,10 @@ public:
     }
     void AddRectInPixels(const Texture* texture, const base::Affine& toPixels, const base::Rect& area,
                          const ClampedUv& uv, Pixel color);
+    /// As `AddRectInPixels` of `first` and then of `second`, such as a particle and the white core on top of it, with
+    /// the call found once for both. Their colours' alphas are both zero or neither, so that both are light or neither.
+    void AddTwoRectsInPixels(const Texture* texture, const base::Affine& toPixels, const ClampedUv& uv,
+                             const base::Rect& first, Pixel firstColor, const base::Rect& second, Pixel secondColor);
     /// Stretches the whole sprite over `area`. No sprite draws nothing.
     void AddSprite(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color);
     /// Stretches only the sprite's middle. A pixel of its border takes `borderScale` local units, or less where
@@ -288,12 +301,18 @@ private:
     };
 
     /// The bounds of four points in window pixels, given two to a register (x, y, x, y).
-    static base::Rect BoundsOf(__m128 xy01, __m128 xy23);
+    static base::Rect BoundsOf(__m128 xy01, __m128 xy23) { return BoundsOf(xy01, xy23, xy01, xy23); }
+    /// The bounds of points whose least coordinates are among `low01` and `low23` and whose greatest among `high01` and
+    /// `high23`, two to a register.
+    static base::Rect BoundsOf(__m128 low01, __m128 low23, __m128 high01, __m128 high23);
     /// Adds a rectangle whose corners, from the bottom left round to the top left, are already in window pixels: their
     /// x in `xs` and their y in `ys`, one to a lane. `uv` is a `ClampedUv`, or a `UvRect` that is clamped here once the
     /// batch is found, as finding it needs the registers.
     template <class Uv>
     [[gnu::always_inline]] void PutRect(const Texture* texture, __m128 xs, __m128 ys, const Uv& uv, Pixel color);
+    /// Writes a rectangle's four vertices, its corners given two to a register (x, y, x, y).
+    [[gnu::always_inline]] static void PutCorners(Vertex* vertices, __m128 xy01, __m128 xy23, const ClampedUv& uv,
+                                                  Pixel color);
     static const ClampedUv& Clamped(const ClampedUv& uv) { return uv; }
     /// In window pixels, with texture coordinates that SDL takes: it refuses a whole batch for one coordinate that
     /// rounding has pushed off the texture.
@@ -338,8 +357,8 @@ private:
     mutable std::vector<int> _quadIndices;
 };
 
-inline base::Rect DrawList::BoundsOf(__m128 xy01, __m128 xy23) {
-    const __m128 low = _mm_min_ps(xy01, xy23), high = _mm_max_ps(xy01, xy23);
+inline base::Rect DrawList::BoundsOf(__m128 low01, __m128 low23, __m128 high01, __m128 high23) {
+    const __m128 low = _mm_min_ps(low01, low23), high = _mm_max_ps(high01, high23);
     const __m128 least = _mm_min_ps(low, _mm_movehl_ps(low, low));
     const __m128 most = _mm_max_ps(high, _mm_movehl_ps(high, high));
     base::Rect bounds;
@@ -367,8 +386,13 @@ template <class Uv>
                                                                        : StorageFor(texture, bounds, isLight);
     const int first = static_cast<int>(storage.vertices.Size());
     const ClampedUv clamped = Clamped(uv);
-    const base::Vec2 topLeft = clamped.topLeft, bottomRight = clamped.bottomRight;
-    Vertex* vertices = ExtendVertices(storage, 4);
+    PutCorners(ExtendVertices(storage, 4), xy01, xy23, clamped, color);
+    if (!storage.holdsOnlyQuads) AddQuadIndices(storage, first);
+}
+
+[[gnu::always_inline]] inline void DrawList::PutCorners(Vertex* vertices, __m128 xy01, __m128 xy23, const ClampedUv& uv,
+                                                        Pixel color) {
+    const base::Vec2 topLeft = uv.topLeft, bottomRight = uv.bottomRight;
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[0].position), xy01);
     _mm_storeh_pi(reinterpret_cast<__m64*>(&vertices[1].position), xy01);
     _mm_storel_pi(reinterpret_cast<__m64*>(&vertices[2].position), xy23);
@@ -380,7 +404,6 @@ template <class Uv>
     // One store of the whole colour each, which the compiler would otherwise make byte by byte.
     const auto packed = std::bit_cast<std::uint32_t>(color);
     for (int i = 0; i < 4; ++i) std::memcpy(&vertices[i].color, &packed, sizeof(packed));
-    if (!storage.holdsOnlyQuads) AddQuadIndices(storage, first);
 }
 
 // Inline, as particles add one or two for each particle.
@@ -393,6 +416,31 @@ template <class Uv>
                                                              const base::Rect& area, const ClampedUv& uv, Pixel color) {
     const FourPoints pixels = FourPoints::CornersOf(toPixels, area);
     PutRect(texture, pixels.xs, pixels.ys, uv, color);
+}
+
+// The same batch as two calls would find: the second rectangle goes on with the batch that the first went to, unless
+// it reaches beyond the first's bounds, which it rarely does, as a core lies inside its particle. The batch then
+// covers the bounds of both, which two calls would have covered, if not quite in the same areas.
+[[gnu::always_inline]] inline void DrawList::AddTwoRectsInPixels(const Texture* texture, const base::Affine& toPixels,
+                                                                 const ClampedUv& uv, const base::Rect& first,
+                                                                 Pixel firstColor, const base::Rect& second,
+                                                                 Pixel secondColor) {
+    const FourPoints under = FourPoints::CornersOf(toPixels, first);
+    const FourPoints over = FourPoints::CornersOf(toPixels, second);
+    const __m128 xy01 = _mm_unpacklo_ps(under.xs, under.ys), xy23 = _mm_unpackhi_ps(under.xs, under.ys);
+    const __m128 topXy01 = _mm_unpacklo_ps(over.xs, over.ys), topXy23 = _mm_unpackhi_ps(over.xs, over.ys);
+    const base::Rect bounds = BoundsOf(_mm_min_ps(xy01, topXy01), _mm_min_ps(xy23, topXy23), _mm_max_ps(xy01, topXy01),
+                                       _mm_max_ps(xy23, topXy23));
+    const bool isLight = firstColor.a == 0;
+    Storage& storage = _lastHasClip && _open.back().texture == texture ? StorageOfLast(bounds, isLight)
+                                                                       : StorageFor(texture, bounds, isLight);
+    const int at = static_cast<int>(storage.vertices.Size());
+    Vertex* vertices = ExtendVertices(storage, 8);
+    PutCorners(vertices, xy01, xy23, uv, firstColor);
+    PutCorners(vertices + 4, topXy01, topXy23, uv, secondColor);
+    if (storage.holdsOnlyQuads) return;
+    AddQuadIndices(storage, at);
+    AddQuadIndices(storage, at + 4);
 }
 
 }  // namespace engine

@@ -20,8 +20,17 @@ void EnemyTint::AssignRenderers(const Node& root, bool isSkeletal) {
     _isSkeletal = isSkeletal;
     _paintedStrength.reset();
     for (const auto& renderer : root.GetComponentsInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive)) {
-        if (!renderer->additive) _parts.push_back({renderer, renderer->color});
+        if (renderer->additive) continue;
+        const Part part{renderer, renderer->color};
+        if (_partCount < kInlineParts && _allParts.empty()) {
+            _firstParts[_partCount] = part;
+        } else {
+            if (_allParts.empty()) _allParts.assign(_firstParts.begin(), _firstParts.begin() + _partCount);
+            _allParts.push_back(part);
+        }
+        ++_partCount;
     }
+    _parts = _allParts.empty() ? _firstParts.data() : _allParts.data();
 }
 
 void EnemyTint::ApplyDepthTint(float scaleRatio01) {
@@ -58,7 +67,7 @@ void EnemyTint::PaintIfChanged(float hitStrength) {
 
 void EnemyTint::Paint(float hitStrength) {
     _paintedStrength = hitStrength;
-    for (const auto& [renderer, baseColor] : _parts) {
+    for (const auto& [renderer, baseColor] : Parts()) {
         // Checked once: this runs for every part of every enemy that was hit lately, in every frame.
         engine::SpriteRenderer& part = *renderer;
         // The alpha is the animations' to set.
@@ -68,7 +77,7 @@ void EnemyTint::Paint(float hitStrength) {
 }
 
 void EnemyTint::ShowStealth(bool isStealthed) {
-    for (const Part& part : _parts) (_isSkeletal ? part.renderer->hologram : part.renderer->outline) = isStealthed;
+    for (const Part& part : Parts()) (_isSkeletal ? part.renderer->hologram : part.renderer->outline) = isStealthed;
 }
 
 }  // namespace game

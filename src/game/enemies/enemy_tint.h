@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/async/routine.h"
@@ -14,8 +17,12 @@ namespace game {
 
 /// The colouring of an enemy's body: dimmer the farther away it looks, flashing when hit, ghostly in stealth. Lights,
 /// which are drawn additively, are no part of the body.
-class EnemyTint {
+class alignas(64) EnemyTint {
 public:
+    EnemyTint() = default;
+    EnemyTint(const EnemyTint&) = delete;
+    EnemyTint& operator=(const EnemyTint&) = delete;
+
     void AssignRenderers(const Node& root, bool isSkeletal);
     /// From 0 for the smallest of its kind to 1 for the largest.
     void ApplyDepthTint(float scaleRatio01);
@@ -37,13 +44,23 @@ private:
     /// strength frame after frame, and no one else colours the body or lights it up while the tint runs.
     void PaintIfChanged(float hitStrength);
 
-    std::vector<Part> _parts;
-    bool _isSkeletal = false;
-    float _brightness = 1.f;
+    static constexpr std::size_t kInlineParts = 6;
+
+    std::span<const Part> Parts() const { return {_parts, _partCount}; }
+
+    // Thousands of enemies may fade at once, and a frame of the fade reads the clock and then paints every part: the
+    // first parts lie right behind the clock, in the lines of the tint itself.
     float _sinceHit = 0.f;
     /// What the body shows now, as far as the tint is concerned.
     std::optional<float> _paintedStrength;
+    float _brightness = 1.f;
+    bool _isSkeletal = false;
     engine::RoutineHandle _hitTint;
+    std::size_t _partCount = 0;
+    /// `_firstParts` while they fit, and else all of them in `_allParts`.
+    Part* _parts = nullptr;
+    std::array<Part, kInlineParts> _firstParts;
+    std::vector<Part> _allParts;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -653,6 +654,74 @@ TEST(DrawList, ARectangleInPixelsLandsWhereTheSameRectangleThroughTheViewDoes) {
     EXPECT_EQ(inPixels.Vertices()[0].uv, Vec2(0.25f, 1));
     EXPECT_EQ(std::vector<int>(inPixels.Indices().begin(), inPixels.Indices().end()),
               (std::vector<int>{0, 1, 2, 0, 2, 3}));
+}
+
+// A particle and its core in one call give the list that two calls give, whatever came before: a fresh list, the call
+// of their texture, one that an earlier call of it may take them into, a call that stores indices, light.
+TEST(DrawList, TwoRectanglesAtOnceLandWhereTwoCallsPutThem) {
+    const Texture a(4, 4), b(4, 4);
+    const base::Affine toPixels{Vec2(0.f, -3.f), Vec2(3.f, 0.f), {40, 30}};
+    const DrawList::ClampedUv uv{{0.25f, 0.5f}, {0.75f, 1}};
+    const Rect whole = Rect::Around({}, {1, 1}), core = Rect::Around({}, Vec2(0.6f));
+    const Pixel light = Tint(base::Color::White(), true), dimLight = Tint(base::Color(1, 0, 0, 0.5f), true);
+    const std::array<Vertex, 3> triangle{{{{0, 0}, {}, kWhite}, {{0, 1}, {}, kWhite}, {{1, 0}, {}, kWhite}}};
+    const std::array<int, 3> corners{0, 1, 2};
+    const struct {
+        std::string_view before;
+        std::function<void(DrawList&)> paint;
+        Pixel under, over;
+    } cases[] = {
+        {"nothing", [](DrawList&) {}, kRed, kWhite},
+        {"a call of their texture", [&](DrawList& list) { list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite); }, kRed,
+         kWhite},
+        {"their texture, then another elsewhere",
+         [&](DrawList& list) {
+             list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite);
+             list.AddRect(&b, {}, {{100, 100}, {110, 110}}, {}, kWhite);
+         },
+         kRed, kWhite},
+        {"their texture, then another over them",
+         [&](DrawList& list) {
+             list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite);
+             list.AddRect(&b, {}, {{30, 20}, {50, 40}}, {}, kWhite);
+         },
+         kRed, kWhite},
+        {"a triangle of their texture", [&](DrawList& list) { list.AddTriangles(&a, triangle, corners); }, kRed,
+         kWhite},
+        {"light under light",
+         [&](DrawList& list) {
+             list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite);
+             list.AddRect(&b, {}, {{30, 20}, {50, 40}}, {}, light);
+         },
+         dimLight, light},
+    };
+    const auto batchesOf = [](const DrawList& list) {
+        std::vector<std::tuple<const Texture*, std::vector<float>, std::vector<int>>> batches;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            std::vector<float> vertices;
+            for (const Vertex& vertex : batch.vertices) {
+                vertices.insert(vertices.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
+                                                 static_cast<float>(std::bit_cast<std::uint32_t>(vertex.color))});
+            }
+            batches.emplace_back(batch.texture, vertices, std::vector<int>(batch.indices.begin(), batch.indices.end()));
+        }
+        return batches;
+    };
+    for (const auto& [before, paint, under, over] : cases) {
+        DrawList apart, together;
+        for (DrawList* list : {&apart, &together}) {
+            list->SetView(base::Affine());
+            paint(*list);
+        }
+        apart.AddRectInPixels(&a, toPixels, whole, uv, under);
+        apart.AddRectInPixels(&a, toPixels, core, uv, over);
+        together.AddTwoRectsInPixels(&a, toPixels, uv, whole, under, core, over);
+        EXPECT_EQ(batchesOf(together), batchesOf(apart)) << "after " << before;
+        // And what follows goes on from the same state.
+        apart.AddRect(&a, {}, {{39, 29}, {41, 31}}, {}, kWhite);
+        together.AddRect(&a, {}, {{39, 29}, {41, 31}}, {}, kWhite);
+        EXPECT_EQ(batchesOf(together), batchesOf(apart)) << "after " << before << " and one more";
+    }
 }
 
 TEST(DrawList, ANineSliceKeepsItsBorderUntilThereIsNoRoomForIt) {

@@ -51,42 +51,45 @@ TEST_F(EnemyTest, AnEvadedHitShowsItsWord) {
 }
 
 // The body turns red and lit at a hit, fades, and comes back to exactly its own colours; a hit while it fades lights it
-// up again, and the alpha stays the animations' throughout.
+// up again, and the alpha stays the animations' throughout. A beetle's few parts and a golem's many are kept apart.
 TEST_F(EnemyTest, AHitTintsTheBodyWhichFadesBackToItsOwnColours) {
-    const Ref<Enemy> enemy = Spawn(kBeetle);
-    auto body = enemy->GetComponentsInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive);
-    std::erase_if(body, [](const auto& part) { return part->additive; });
-    ASSERT_FALSE(body.empty());
-    std::vector<Color> own;
-    for (const auto& part : body) own.push_back(part->color);
-    const auto expectEach = [&](auto expectation) {
-        for (size_t i = 0; i < body.size(); ++i) expectation(*body[i], own[i]);
-    };
+    for (const EnemyUid kind : {kBeetle, kGolem}) {
+        SCOPED_TRACE(kind);
+        const Ref<Enemy> enemy = Spawn(kind);
+        auto body = enemy->GetComponentsInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive);
+        std::erase_if(body, [](const auto& part) { return part->additive; });
+        ASSERT_FALSE(body.empty());
+        std::vector<Color> own;
+        for (const auto& part : body) own.push_back(part->color);
+        const auto expectEach = [&](auto expectation) {
+            for (size_t i = 0; i < body.size(); ++i) expectation(*body[i], own[i]);
+        };
 
-    Strike(enemy, 1);
-    expectEach([](const engine::SpriteRenderer& part, Color mine) {
-        EXPECT_NEAR(part.color.g, 0.2f, 1e-5f);
-        EXPECT_EQ(part.color.a, mine.a);
-        EXPECT_GT(part.flash.a, 0);
-    });
-    Run(0.03);
-    expectEach([](const engine::SpriteRenderer& part, Color) { EXPECT_GT(part.flash.a, 0); });
-    Run(0.07);
-    expectEach([](const engine::SpriteRenderer& part, Color mine) {
-        EXPECT_EQ(part.flash.a, 0);
-        if (mine.g > 0.3f) EXPECT_GT(part.color.g, 0.2f);
-    });
-    Strike(enemy, 1);
-    Run(0.02);
-    expectEach([](const engine::SpriteRenderer& part, Color) {
-        EXPECT_NEAR(part.color.g, 0.2f, 1e-5f);
-        EXPECT_GT(part.flash.a, 0);
-    });
-    Run(0.5);
-    expectEach([](const engine::SpriteRenderer& part, Color mine) {
-        EXPECT_EQ(part.color, mine);
-        EXPECT_EQ(part.flash.a, 0);
-    });
+        Strike(enemy, 1);
+        expectEach([](const engine::SpriteRenderer& part, Color mine) {
+            EXPECT_NEAR(part.color.g, 0.2f, 1e-5f);
+            EXPECT_EQ(part.color.a, mine.a);
+            EXPECT_GT(part.flash.a, 0);
+        });
+        Run(0.03);
+        expectEach([](const engine::SpriteRenderer& part, Color) { EXPECT_GT(part.flash.a, 0); });
+        Run(0.07);
+        expectEach([](const engine::SpriteRenderer& part, Color mine) {
+            EXPECT_EQ(part.flash.a, 0);
+            if (mine.g > 0.3f) EXPECT_GT(part.color.g, 0.2f);
+        });
+        Strike(enemy, 1);
+        Run(0.02);
+        expectEach([](const engine::SpriteRenderer& part, Color) {
+            EXPECT_NEAR(part.color.g, 0.2f, 1e-5f);
+            EXPECT_GT(part.flash.a, 0);
+        });
+        Run(0.5);
+        expectEach([](const engine::SpriteRenderer& part, Color mine) {
+            EXPECT_EQ(part.color, mine);
+            EXPECT_EQ(part.flash.a, 0);
+        });
+    }
 }
 
 TEST_F(EnemyTest, ResistancesOfRowAndBuffsEachStopAtNinetyPercent) {
@@ -322,4 +325,5 @@ TEST_F(ShieldDungeonBuffTest, ADeathHelpsOnlyTheNeighbours) {
 }
 
 }  // namespace
+
 }  // namespace game
