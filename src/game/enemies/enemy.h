@@ -328,6 +328,7 @@ protected:
     std::optional<eFx> _deathFx;
 
 private:
+    friend class EnemyShieldDungeonBuff;
     struct DeferredDeath;
     struct Statuses;
 
@@ -410,6 +411,8 @@ private:
     bool _pendingDomeAttack = false;
     /// The statuses' list of buff stats is not empty.
     bool _hasBuffStats = false;
+    /// The shield dungeon's advantages may do something at a hit; without them a hit does not look at them.
+    bool _shieldDungeonActs = false;
     float _attackAnimTimer = 0;
     float _pullHoldTimer = 0;
     float _cachedColliderRadius = 0;

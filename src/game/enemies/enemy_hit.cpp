@@ -86,8 +86,10 @@ void Enemy::Hit(Damage& damage, Vec2 hitPoint) {
     const double healthBefore = Health();
     if (TurnsHitAway()) return OnSurvivedHit(0);
 
-    _shieldDungeonBuff->ApplyDamageReduceStack();
-    _shieldDungeonBuff->TryGainGuardOnHit();
+    if (_shieldDungeonActs) {
+        _shieldDungeonBuff->ApplyDamageReduceStack();
+        _shieldDungeonBuff->TryGainGuardOnHit();
+    }
     const double dealt = GetDmgReduction(damage);
     const double lost = AbsorbWithShield(dealt);
     if (dealt > 0 && lost <= 0) {
@@ -104,14 +106,14 @@ void Enemy::Hit(Damage& damage, Vec2 hitPoint) {
     if (IsDead()) return;
     if (Health() <= 0) return Death(damage);
 
-    _shieldDungeonBuff->OnDamageTaken();
+    if (_shieldDungeonActs) _shieldDungeonBuff->OnDamageTaken();
     ApplyHitEffects(damage, hitPoint);
     if (!IsDead()) OnSurvivedHit(healthBefore - Health());
 }
 
 bool Enemy::TurnsHitAway() {
     const bool evades = Roll(BuffRate(eStat::EVASION_RATE));
-    if (!evades && !_shieldDungeonBuff->TryConsumeGuard()) return false;
+    if (!evades && !(_shieldDungeonActs && _shieldDungeonBuff->TryConsumeGuard())) return false;
     ShowStatusText(evades ? "Buff_EVASION" : "Buff_BLOCK");
     return true;
 }

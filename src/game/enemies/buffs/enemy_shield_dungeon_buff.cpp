@@ -46,6 +46,12 @@ void EnemyShieldDungeonBuff::Apply(Rows buffs, bool applyHpDirect) {
     Clear();
     _state.appliedBuffs.assign(buffs.begin(), buffs.end());
     for (const TShieldDungeonBuff* row : buffs) ApplyRow(*row, applyHpDirect);
+    TellHost();
+}
+
+void EnemyShieldDungeonBuff::TellHost() {
+    _host._shieldDungeonActs = _state.guardCount > 0 || _state.guardOnHit || _state.dmgReduce || _state.healOnHit ||
+                               _state.lowHpHeal || _state.lowHpSpeed;
 }
 
 void EnemyShieldDungeonBuff::ApplyRow(const TShieldDungeonBuff& row, bool applyHpDirect) {
@@ -81,6 +87,7 @@ void EnemyShieldDungeonBuff::Clear() {
     _stealthTick.Stop();
     _speedBurstTick.Stop();
     _state = {};
+    TellHost();
 }
 
 engine::Routine EnemyShieldDungeonBuff::SpeedBurstTick(double duration, double pct) {
@@ -96,7 +103,9 @@ bool EnemyShieldDungeonBuff::TryConsumeGuard() {
 }
 
 void EnemyShieldDungeonBuff::AddGuard(int count) {
-    if (count > 0) _state.guardCount += count;
+    if (count <= 0) return;
+    _state.guardCount += count;
+    TellHost();
 }
 
 void EnemyShieldDungeonBuff::TryGainGuardOnHit() {

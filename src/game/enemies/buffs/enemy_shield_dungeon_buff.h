@@ -57,6 +57,8 @@ private:
     };
 
     void ApplyRow(const TShieldDungeonBuff& row, bool applyHpDirect);
+    /// Tells the host whether the steps of a hit have anything to do.
+    void TellHost();
     bool IsHealthBelow(double percent) const;
     void ReceiveGift(const TShieldDungeonBuff& row);
     engine::Routine LowHpHealTick(double healPerTick, int ticks);
