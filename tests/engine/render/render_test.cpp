@@ -666,6 +666,13 @@ TEST(DrawList, TwoRectanglesAtOnceLandWhereTwoCallsPutThem) {
     const Pixel light = Tint(base::Color::White(), true), dimLight = Tint(base::Color(1, 0, 0, 0.5f), true);
     const std::array<Vertex, 3> triangle{{{{0, 0}, {}, kWhite}, {{0, 1}, {}, kWhite}, {{1, 0}, {}, kWhite}}};
     const std::array<int, 3> corners{0, 1, 2};
+    // A call of their texture, then one of another texture at `where`.
+    const auto theirsThenAnother = [&](Rect where, Pixel color) -> std::function<void(DrawList&)> {
+        return [&a, &b, where, color](DrawList& list) {
+            list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite);
+            list.AddRect(&b, {}, where, {}, color);
+        };
+    };
     const struct {
         std::string_view before;
         std::function<void(DrawList&)> paint;
@@ -674,26 +681,11 @@ TEST(DrawList, TwoRectanglesAtOnceLandWhereTwoCallsPutThem) {
         {"nothing", [](DrawList&) {}, kRed, kWhite},
         {"a call of their texture", [&](DrawList& list) { list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite); }, kRed,
          kWhite},
-        {"their texture, then another elsewhere",
-         [&](DrawList& list) {
-             list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite);
-             list.AddRect(&b, {}, {{100, 100}, {110, 110}}, {}, kWhite);
-         },
-         kRed, kWhite},
-        {"their texture, then another over them",
-         [&](DrawList& list) {
-             list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite);
-             list.AddRect(&b, {}, {{30, 20}, {50, 40}}, {}, kWhite);
-         },
-         kRed, kWhite},
+        {"their texture, then another elsewhere", theirsThenAnother({{100, 100}, {110, 110}}, kWhite), kRed, kWhite},
+        {"their texture, then another over them", theirsThenAnother({{30, 20}, {50, 40}}, kWhite), kRed, kWhite},
         {"a triangle of their texture", [&](DrawList& list) { list.AddTriangles(&a, triangle, corners); }, kRed,
          kWhite},
-        {"light under light",
-         [&](DrawList& list) {
-             list.AddRect(&a, {}, {{0, 0}, {5, 5}}, {}, kWhite);
-             list.AddRect(&b, {}, {{30, 20}, {50, 40}}, {}, light);
-         },
-         dimLight, light},
+        {"light under light", theirsThenAnother({{30, 20}, {50, 40}}, light), dimLight, light},
     };
     const auto batchesOf = [](const DrawList& list) {
         std::vector<std::tuple<const Texture*, std::vector<float>, std::vector<int>>> batches;
