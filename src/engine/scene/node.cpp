@@ -106,6 +106,7 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
 
 void Node::MoveUnder(Node* parent) {
     _seenVersion = kStaleVersion;
+    ++s_worldChanges;
     if (Node* old = std::exchange(_parent, parent)) {
         // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
         // instances leave from the front, the longest rested first.
@@ -255,9 +256,21 @@ void Node::MarkMoveWatchers() {
     }
 }
 
+// A node one or two below the parent that the last walk up left current checks the way up only to it. Each way out
+// is a jump, so that such a read costs no more than what it checks.
+void Node::UpdateWorld() const {
+    const Node* parent = _parent;
+    if (s_currentParentChanges != s_worldChanges || !parent) return WalkUpWorld();
+    if (const Node* current = s_currentParent; parent != current) {
+        if (parent->_parent != current) return WalkUpWorld();
+        if (parent->_seenVersion != (current->_worldVersion & kVersionMask)) return RefreshDownFrom(*parent);
+    }
+    if (const uint16_t seen = parent->_worldVersion & kVersionMask; _seenVersion != seen) RefreshWorld(parent, seen);
+}
+
 // The walk up from the node stops at the first root that is current, and notes the highest node whose world was made
 // from what is no longer there: the worlds from that node down are made again.
-void Node::UpdateWorld() const {
+void Node::WalkUpWorld() const {
     const Node* highestStale = nullptr;
     for (const Node* node = this; node->_seenVersion != kRootVersion;) {
         const Node* parent = node->_parent;
@@ -269,6 +282,10 @@ void Node::UpdateWorld() const {
         node = parent;
     }
     if (highestStale) RefreshDownFrom(*highestStale);
+    if (const Node* worldParent = WorldParent()) {
+        s_currentParent = worldParent;
+        s_currentParentChanges = s_worldChanges;
+    }
 }
 
 void Node::RefreshDownFrom(const Node& highest) const {
@@ -284,6 +301,7 @@ void Node::RefreshWorld(const Node* parent, uint16_t seen) const {
     uint16_t version = (_worldVersion & kVersionMask) + 1;
     if (version > kVersionMask) {
         version = 0;
+        ++s_worldChanges;
         for (Node* child : _children) child->_seenVersion = kStaleVersion;
     }
     _worldVersion = static_cast<uint16_t>((_worldVersion & kWatchedBit) | version);

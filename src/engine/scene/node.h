@@ -244,6 +244,7 @@ private:
     void MarkParentWatchers();
     void MarkMoved() {
         _seenVersion = kStaleVersion;
+        ++s_worldChanges;
         if (_worldVersion & kWatchedBit) NotifyMoved();
     }
     void NotifyMoved();
@@ -254,6 +255,7 @@ private:
         return parent && (parent->_parent || !parent->_isScene) ? parent : nullptr;
     }
     void UpdateWorld() const;
+    [[gnu::noinline]] void WalkUpWorld() const;
     void RefreshDownFrom(const Node& highest) const;
     void RefreshWorld(const Node* parent, uint16_t seen) const;
 
@@ -269,6 +271,13 @@ private:
     /// As the parent's count for a node whose place in the world is its own.
     static constexpr uint16_t kRootVersion = 0x8000;
     static constexpr uint16_t kStaleVersion = 0xFFFF;
+    /// Counts whatever may leave a world out of date: a move, a new parent, a count that came round. While it stays
+    /// the same, the parent of the node that the last full walk up found current is current still, so a read of the
+    /// world of a node that lies one or two below it checks only the way up to it: the parts of one unit, read one
+    /// after another, or the units of one crowd, walk up once and not once each.
+    static inline uint64_t s_worldChanges = 0;
+    static inline const Node* s_currentParent = nullptr;
+    static inline uint64_t s_currentParentChanges = ~uint64_t{0};
 
     // Nodes begin on a line of memory of their own. The first holds the flags, the world pass's notes and the
     // children, which the world pass reads; the second holds the place in the world and all that a move, a read of

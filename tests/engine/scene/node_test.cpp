@@ -243,14 +243,19 @@ TEST_F(Objects, ChildrenFollowAMirroredAndTurnedParent) {
 }
 
 // Nothing below a node is told when it moves, so each read of a world checks the way up. A node keeps a count of its
-// parent's worlds; a count that comes round to where it was is caught too.
+// parent's worlds; a count that comes round to where it was is caught too. Reads right after one of a sibling's or an
+// uncle's, which skip the way up while nothing has changed, see each change as well: after each change the twin is read
+// first, then the leaf below the deep node, whose own world is then out of date, then the deep node.
 TEST_F(Objects, AWorldIsMadeAgainAfterAnyMoveAboveIt) {
     const Ref<Node> top = Node::Create("top");
     const Ref<Node> middle = Node::Create("middle", top);
     const Ref<Node> deep = Node::Create("deep", middle);
+    const Ref<Node> twin = Node::Create("twin", middle);
+    const Ref<Node> leaf = Node::Create("leaf", deep);
     const Ref<Node> other = Node::Create("other");
     other->SetLocalPosition({0.f, 100.f});
     deep->SetLocalPosition({1.f, 0.f});
+    twin->SetLocalPosition({1.f, 0.f});
     EXPECT_EQ(deep->Position(), base::Vec2(1.f, 0.f));
 
     struct Case {
@@ -291,6 +296,8 @@ TEST_F(Objects, AWorldIsMadeAgainAfterAnyMoveAboveIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
+        EXPECT_LT(base::Distance(twin->Position(), c.deepPosition), 1e-4f);
+        EXPECT_LT(base::Distance(leaf->Position(), c.deepPosition), 1e-4f);
         EXPECT_LT(base::Distance(deep->Position(), c.deepPosition), 1e-4f);
     }
 }
