@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -110,9 +111,15 @@ class alignas(64) ParticleSystem final : public Renderer {
         const base::Color* Colors() const {
             return reinterpret_cast<const base::Color*>(_memory.get() + ColorsAt(_capacity));
         }
+        /// Room for `count` in all, so that adding up to them takes no new block. The first block has room for what
+        /// `expected` says the system holds at once, if that is more.
+        template <class Expected>
+        void Reserve(std::uint32_t count, Expected expected, bool hasColors) {
+            if (count > _capacity) Grow(std::max(count, _capacity == 0 ? expected() : 2 * _capacity), hasColors);
+        }
         /// Room for one more at the end, which the caller sets whole, colour too if they have colours.
         std::uint32_t Add(bool hasColors) {
-            if (_size == _capacity) Grow(hasColors);
+            if (_size == _capacity) Grow(std::max(2 * _capacity, 8u), hasColors);
             return _size++;
         }
         /// Keeps the first `size`.
@@ -123,7 +130,7 @@ class alignas(64) ParticleSystem final : public Renderer {
         static std::size_t ColorsAt(std::uint32_t capacity) {
             return LooksAt(capacity) + std::size_t{capacity} * sizeof(Look);
         }
-        void Grow(bool hasColors);
+        void Grow(std::uint32_t capacity, bool hasColors);
 
         std::unique_ptr<std::byte[]> _memory;
         std::uint32_t _size = 0;
