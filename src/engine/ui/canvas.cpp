@@ -233,16 +233,22 @@ void Canvases::FitToScreen() {
 }
 
 const std::vector<Entry>& Canvases::Flatten() {
-    std::vector<Ref<Canvas>> roots = _enabled;
-    std::erase_if(roots, [](Ref<Canvas> canvas) { return !IsOutermost(*canvas); });
-    std::sort(roots.begin(), roots.end(),
-              [](auto a, auto b) { return PlaceInTree(a->GetNode()) < PlaceInTree(b->GetNode()); });
+    // Each root's place in the tree is found once, and not again at each comparison that the sort makes.
+    std::vector<std::pair<std::vector<std::pair<int, int>>, Ref<Canvas>>> roots;
+    for (const Ref<Canvas>& canvas : _enabled) {
+        if (IsOutermost(*canvas)) roots.emplace_back(PlaceInTree(canvas->GetNode()), canvas);
+    }
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     _entries.clear();
     CanvasState state;
     state.clip = Canvas::ScreenArea();
-    for (const Ref<Canvas>& root : roots) Collect(*root->GetNode(), state, _entries);
-    std::stable_sort(_entries.begin(), _entries.end(), [](auto& a, auto& b) { return a.state.order < b.state.order; });
+    for (const auto& [place, root] : roots) Collect(*root->GetNode(), state, _entries);
+    // Most frames have nothing to sort, and a stable sort would still take memory to find that out.
+    const auto byOrder = [](const Entry& a, const Entry& b) { return a.state.order < b.state.order; };
+    if (!std::is_sorted(_entries.begin(), _entries.end(), byOrder)) {
+        std::stable_sort(_entries.begin(), _entries.end(), byOrder);
+    }
     return _entries;
 }
 
