@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "game/battle_ui/camera_manager.h"
 #include "game/projectiles/detectors.h"
@@ -126,6 +127,25 @@ TEST_F(PoisonMissiles, TakeAnotherTargetOrGiveUp) {
     Fire("Tower2_Missile", {0, -2});
     RunFor(0.1);
     EXPECT_EQ(Count("Tower2_Missile"), 0);
+}
+
+TEST_F(PoisonMissiles, AGroundSetOffByAHitOfAnotherLetsTheOtherFinishOnItsOwnTargets) {
+    const Ref<Enemy> shared = Post({0, 1});
+    const Ref<Enemy> right = Post({1, 1});
+    const Ref<Enemy> left = Post({-1, 1});
+    const auto outer = Fire<Missile_Tower2_2>("Tower2_Missile_2", {0.5f, 1});
+    const auto inner = Fire<Missile_Tower2_2>("Tower2_Missile_2", {-0.5f, 1});
+    // The first hit on the enemy in the middle sets off the left ground before the right one has reached its second
+    // target.
+    const auto innerStrikes = std::make_shared<int>(0);
+    shared->OnHit.AddListener(inner.Get(), [inner, innerStrikes] {
+        if ((*innerStrikes)++ == 0) inner->Attack({});
+    });
+    outer->Attack({});
+    EXPECT_EQ(*innerStrikes, 2);
+    EXPECT_NEAR(Hits(shared, "Tower2_Missile_2"), 2, kTolerance);
+    EXPECT_NEAR(Hits(right, "Tower2_Missile_2"), 1, kTolerance);
+    EXPECT_NEAR(Hits(left, "Tower2_Missile_2"), 1, kTolerance);
 }
 
 // Lasers
