@@ -12,6 +12,16 @@
 #include "engine/scene/binder.h"
 
 namespace engine {
+
+/// A list of an element's attribute, shared by the instances made from it.
+template <class T>
+bool ParseAttribute(std::string_view text, SharedList<T>& list) {
+    std::vector<T> values;
+    const bool parsed = ParseAttribute(text, values);
+    list = std::move(values);
+    return parsed;
+}
+
 namespace {
 
 using base::Vec2;
@@ -21,7 +31,7 @@ float Pick(base::Random& random, Interval interval) {
 }
 
 template <class T>
-T Pick(base::Random& random, const std::vector<T>& choices) {
+T Pick(base::Random& random, const SharedList<T>& choices) {
     return choices.empty() ? T() : choices[random.Range(0, static_cast<int>(choices.size()))];
 }
 
@@ -174,7 +184,8 @@ void ParticleSystem::Play(Reach reach) {
         system._isPlaying = true;
         system._time = -system.settings.delay;
         system._nextBurst = 0;
-        system._owedByTime = system._owedByDistance = 0;
+        system._owedByTime = 0;
+        if (system.settings.perUnit > 0) system._owedByDistance = 0;
         system._isPlaced = false;
     });
 }

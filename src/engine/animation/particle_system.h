@@ -52,7 +52,7 @@ struct ParticleSettings {
     bool loop = false;
     bool playOnEnable = true;
     base::Vec2 gravity;
-    std::vector<Burst> bursts;
+    SharedList<Burst> bursts;
     float direction = 90;
     float spread = 360;
 
@@ -67,9 +67,10 @@ struct ParticleSettings {
     Interval angle;
     Interval spin;
 
-    /// Each particle picks one of each.
-    std::vector<Sprite> sprites;
-    std::vector<base::Color> colors;
+    /// Each particle picks one of each. Like the curves, these lists are shared by the instances of a template, so
+    /// that emitting reads the copy that all of them read.
+    SharedList<Sprite> sprites;
+    SharedList<base::Color> colors;
 };
 
 bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst);
@@ -169,10 +170,11 @@ public:
     ParticleSettings settings;
 
 private:
-    // Play and the first frame after it write these, and emitting reads the last of the settings, all in one line.
-    float _owedByDistance = 0;
+    // The first frame after Play writes this, and emitting reads the last of the settings, in one line.
     /// Where it was on the last frame, once it has been placed.
     base::Vec2 _lastPosition;
+    /// Only a system that emits along the way keeps this, in the next line, which the others never touch.
+    float _owedByDistance = 0;
 
 public:
     /// World-space particles bounce off the line through this node, on its upper side. Only their update reads it,

@@ -130,7 +130,10 @@ base::Rect Text::TextArea() const {
 
 const TextLayout& Text::GetLayout() {
     const Vec2 box = TextArea().Size();
-    if (std::exchange(_laidOutFor, box) != box) _layout = TextLayout::Set(_parsed, _format, box);
+    if (std::exchange(_laidOutFor, box) != box) {
+        _layout = TextLayout::Set(_parsed, _format, box);
+        _glyphs.Clear();
+    }
     return _layout;
 }
 
@@ -184,7 +187,7 @@ void Text::Paint(const Brush& brush) {
     _paint.color = GetColor();
     _paint.tint = brush.isGreyed ? brush.tint * kGreyedTint : brush.tint;
     const base::Affine toCorner{.origin = TextArea().min};
-    PaintText(brush.list, GetLayout(), _paint, brush.transform * toCorner, brush.pixelsPerUnit);
+    PaintText(brush.list, GetLayout(), _paint, brush.transform * toCorner, brush.pixelsPerUnit, &_glyphs);
 }
 
 }  // namespace engine

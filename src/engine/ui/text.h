@@ -100,6 +100,7 @@ private:
     RichText _parsed;
     TextLayout _layout;
     std::optional<base::Vec2> _laidOutFor;
+    PaintedGlyphs _glyphs;
     mutable std::optional<float> _naturalWidth;
     /// A width and the height that goes with it.
     mutable std::optional<base::Vec2> _lastMeasure;
