@@ -85,6 +85,8 @@ public:
 private:
     friend TextKeys;
 
+    /// The layout for a text area of the size `box`, which is the area's now.
+    const TextLayout& LayoutFor(base::Vec2 box);
     void ReadSource();
     void Show(std::string text);
     void Invalidate();

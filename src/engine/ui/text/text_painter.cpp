@@ -79,9 +79,13 @@ void PaintText(DrawList& list, const TextLayout& layout, const TextPaint& paint,
     const bool isKnown = glyphs && glyphs->entries.size() == 2 * characters.size() &&
                          glyphs->atlasGeneration == generation && glyphs->rasterScale == painter.RasterScale() &&
                          glyphs->outline == paint.outline;
-    if (glyphs && !isKnown)
-        *glyphs = {std::vector<const GlyphAtlas::Entry*>(2 * characters.size()), generation, painter.RasterScale(),
-                   paint.outline};
+    if (glyphs && !isKnown) {
+        // In the memory of the entries before, as a label that grows into view is painted at a few sizes in turn.
+        glyphs->entries.assign(2 * characters.size(), nullptr);
+        glyphs->atlasGeneration = generation;
+        glyphs->rasterScale = painter.RasterScale();
+        glyphs->outline = paint.outline;
+    }
     const auto glyphOf = [&](std::size_t index, bool isOutlined) {
         if (isKnown) return glyphs->entries[2 * index + isOutlined];
         const GlyphAtlas::Entry* glyph = painter.Find(characters[index], isOutlined ? paint.outline : 0);
