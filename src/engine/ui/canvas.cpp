@@ -122,12 +122,20 @@ void PaintEntry(const Entry& entry, DrawList& list, float pixelsPerUnit) {
 }
 
 void PaintEntries(const std::vector<Entry>& entries, DrawList& list) {
+    const float pixelsPerUnit = Screen::CanvasScale();
+    // Most entries have the clip of the one before them, which then stays in force: painting an entry leaves the
+    // list's view and clips as it found them.
+    std::optional<base::Rect> clip;
     for (const Entry& entry : entries) {
         if (!IsVisible(entry)) continue;
-        if (entry.state.clip) list.PushClip(*entry.state.clip);
-        Guarded([&] { PaintEntry(entry, list, Screen::CanvasScale()); });
-        if (entry.state.clip) list.PopClip();
+        if (entry.state.clip != clip) {
+            if (clip) list.PopClip();
+            clip = entry.state.clip;
+            if (clip) list.PushClip(*clip);
+        }
+        Guarded([&] { PaintEntry(entry, list, pixelsPerUnit); });
     }
+    if (clip) list.PopClip();
 }
 
 bool IsOutermost(const Canvas& canvas) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "game/battle_ui/camera_manager.h"
 #include "game/projectiles/detectors.h"
@@ -101,6 +102,22 @@ TEST_F(PoisonMissiles, AnOuterOneBowsToItsSideAndArrivesOnTime) {
     EXPECT_NEAR(Time::Now() - start, 1.35, 0.04);
     AwaitNone("Tower2_Missile_3");
     EXPECT_NEAR((Lost(enemy) - 1.8 * HitOf("Tower2_Missile")) / HitOf("Tower2_Missile_3"), 2, kTolerance);
+}
+
+TEST_F(PoisonMissiles, StrikeAndSetAlightEachEnemyOnTheirWayOnce) {
+    Card(T_1003_APPLY_PATH_IMPACT, 1);
+    Card(T_1003_FIRE_TRANSITION, 1);
+    // Made from the far end, so that the flight meets them in the opposite order to their making, and each lies within
+    // reach of the flight for many frames.
+    std::vector<Ref<Enemy>> onTheWay;
+    for (const float y : {3.f, 2.5f, 2.f, 1.5f, 1.f}) onTheWay.push_back(Post({0.2f, y}));
+    Fire("Tower2_Missile", {0, -2}, kUpward, Post({0, 6}));
+    AwaitNone("Tower2_Missile");
+    for (const Ref<Enemy>& enemy : onTheWay) {
+        // One strike, and a fifth of a hit that the burning has taken by the end of the flight.
+        EXPECT_NEAR(Hits(enemy, "Tower2_Missile"), 1.2, kTolerance) << enemy->Position().y;
+        EXPECT_TRUE(enemy->BuffModule().HasBuff(eBuff::BURN)) << enemy->Position().y;
+    }
 }
 
 TEST_F(PoisonMissiles, AKillScattersSmallOnesThatFindAnotherEnemy) {
