@@ -254,7 +254,8 @@ template <bool kHasColors, class Step>
 // that is never filled is never touched beyond them. The arrays' objects begin their lives with the block, as they are
 // plain aggregates.
 void ParticleSystem::Particles::Grow(std::uint32_t capacity, bool hasColors) {
-    auto memory = std::make_unique_for_overwrite<std::byte[]>(ColorsAt(capacity) + capacity * sizeof(base::Color));
+    const std::size_t bytes = ColorsAt(capacity) + capacity * sizeof(base::Color);
+    std::unique_ptr<std::byte[], FreeBlock> memory(static_cast<std::byte*>(::operator new[](bytes, kBlockAlignment)));
     auto* const moving = reinterpret_cast<Particle*>(memory.get());
     auto* const looks = reinterpret_cast<Look*>(memory.get() + LooksAt(capacity));
     auto* const colors = reinterpret_cast<base::Color*>(memory.get() + ColorsAt(capacity));

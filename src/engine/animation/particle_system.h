@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -133,7 +134,12 @@ class alignas(64) ParticleSystem final : public Renderer {
         }
         void Grow(std::uint32_t capacity, bool hasColors);
 
-        std::unique_ptr<std::byte[]> _memory;
+        /// Blocks start on a line of memory, so that a system of a particle or two reads one line of them, not two.
+        static constexpr std::align_val_t kBlockAlignment{64};
+        struct FreeBlock {
+            void operator()(std::byte* block) const { ::operator delete[](block, kBlockAlignment); }
+        };
+        std::unique_ptr<std::byte[], FreeBlock> _memory;
         std::uint32_t _size = 0;
         std::uint32_t _capacity = 0;
     };
