@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/animation/curve.h"
 #include "engine/engine.h"
@@ -154,6 +155,12 @@ const ClipSet& ClipSet::Of(const Element& owner, std::span<const Element* const>
 
     ClipSet set;
     for (const Element* element : clips) set.clips.push_back(ReadClip(set, *element));
+    for (Clip& clip : set.clips) {
+        clip.isPlain = std::ranges::all_of(clip.tracks, [&, last = -1](const Clip::Track& track) mutable {
+            return std::exchange(last, track.target) < track.target &&
+                   !AnimatedProperty::IsStepped(set.targets[static_cast<std::size_t>(track.target)].channel);
+        });
+    }
     for (const Clip& clip : set.clips) {
         if (!clip.next.empty() && !set.Find(clip.next))
             owner.Fail(fmt::format("there is no clip named '{}'", clip.next));

@@ -48,6 +48,9 @@ struct Clip {
     std::vector<Cue> cues;
     /// A bit for each of the first 32 targets that a track keys.
     uint32_t keyed = 0;
+    /// Its tracks key targets in rising order, each once, and none switches nodes or swaps sprites: played alone, it
+    /// may be sampled and written target by target, as writing one changes nothing that the next is sampled from.
+    bool isPlain = false;
 };
 
 /// The <Clip> elements of one animator or skeleton, read once and shared by all instances of its template.

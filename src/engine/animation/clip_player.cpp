@@ -61,10 +61,31 @@ private:
 
 const ClipSet ClipPlayer::kNoClips;
 
+namespace {
+
+/// What std::fmod gives for a time past a loop's first pass, found in a few steps rather than a call: the time and the
+/// whole passes are both whole multiples of the length's last bit, so the sums in double lose nothing, and a pass
+/// more or less that the division rounds to is put right. Far times, and any that are not past it, go to std::fmod.
+float WrapTime(float time, float length) {
+    constexpr float kMostPasses = 0x1p20f;
+    if (!(time >= length && time < length * kMostPasses)) return std::fmod(time, length);
+    const double whole = time;
+    const double pass = length;
+    double rest = whole - static_cast<double>(static_cast<int64_t>(whole / pass)) * pass;
+    if (rest < 0) {
+        rest += pass;
+    } else if (rest >= pass) {
+        rest -= pass;
+    }
+    return static_cast<float>(rest);
+}
+
+}  // namespace
+
 float ClipPlayer::Playback::ClipTime() const {
     if (!clip || !loops) return std::min(time, Length());
     // The first pass needs no division, and gives what it would give.
-    return time >= 0 && time < clip->length ? time : std::fmod(time, clip->length);
+    return time >= 0 && time < clip->length ? time : WrapTime(time, clip->length);
 }
 
 void ClipPlayer::PrefetchAdvance() const {
@@ -245,8 +266,37 @@ void ClipPlayer::ForEachBusy(Visit visit) const {
     for (uint32_t i = kMarked; i < _targetCount; ++i) visit(i);
 }
 
+// A plain clip playing alone on an animator, as almost every animator does almost always: each target that it keys is
+// sampled and written in one pass, with the sums that Sample and the blend in Pose would make of one track's full say.
+// Not while a target that it does not key is still busy, which has yet to be put back to rest.
+bool ClipPlayer::PoseAlone() {
+    Track& track = _tracks[0];
+    const Clip* clip = track.playback.clip;
+    constexpr uint32_t kMarked = 32;
+    if (_isSkeleton || !clip || !clip->isPlain || track.mixLeft > 0 || _targetCount > kMarked) return false;
+    const uint32_t all = _targetCount == kMarked ? ~0u : (1u << _targetCount) - 1;
+    if ((_busy & ~clip->keyed & all) != 0) return false;
+    track.isBlank = false;
+    _busy |= clip->keyed;
+    const float time = track.playback.ClipTime() / clip->length;
+    float value = 0;
+    for (const Clip::Track& keyed : clip->tracks) {
+        if (static_cast<uint32_t>(keyed.target) >= _targetCount) continue;
+        Target& target = _targets[keyed.target];
+        if (!keyed.repeatsLast) value = keyed.Sample(time, false);
+        target.shown[0] = {value, 1};
+        // The blend's neutral value times no share, which is 0 for each channel, and then the track's value.
+        target.property.Set(0.f + value);
+    }
+    track.posedSerial = track.serial;
+    track.posedTime = track.playback.time;
+    track.wasMixing = false;
+    return true;
+}
+
 void ClipPlayer::Pose() {
     ForEachBusy([&](uint32_t i) { _targets[i].property.Prefetch(); });
+    if (PoseAlone()) return;
     const int trackCount = TrackCount();
     for (int index = 0; index < trackCount; ++index) {
         Sample(index);

@@ -72,6 +72,8 @@ protected:
     /// when a listener has replaced the clip.
     int MoveOn(int track, float deltaTime);
     void Pose();
+    /// Poses a plain clip that plays alone in one pass; false, having done nothing, for any other.
+    bool PoseAlone();
     /// True when Pose would write just what it wrote last time: no track has begun anew, moved on or blended since,
     /// as with a clip that holds its last pose or a player whose speed is 0.
     bool IsPoseUnchanged() const;

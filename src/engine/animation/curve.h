@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -24,12 +26,14 @@ std::optional<float> ParseNumber(std::string_view text);
 
 /// A list that never changes once made, which copies share rather than duplicate. A curve or a gradient is read from a
 /// template once and copied into every instance of it: sharing their keys keeps one copy of them in memory for all the
-/// instances that draw in a frame, rather than one each, and makes the copy an increment.
+/// instances that draw in a frame, rather than one each, and makes the copy an increment. It is read as a vector is,
+/// and changed only by putting another list in its place: `list = {a, b}`.
 template <class T>
 class SharedList {
 public:
     SharedList() = default;
-    explicit SharedList(std::vector<T> values) : _block(values.empty() ? &kNone : new Block{{1}, std::move(values)}) {}
+    SharedList(std::vector<T> values) : _block(values.empty() ? &kNone : new Block{{1}, std::move(values)}) {}
+    SharedList(std::initializer_list<T> values) : SharedList(std::vector<T>(values)) {}
     SharedList(const SharedList& other) noexcept : _block(other._block) { Hold(); }
     SharedList& operator=(const SharedList& other) noexcept {
         SharedList copy(other);
@@ -42,6 +46,13 @@ public:
 
     const std::vector<T>& Values() const { return _block->values; }
     bool IsEmpty() const { return _block == &kNone; }
+
+    bool empty() const { return IsEmpty(); }
+    std::size_t size() const { return Values().size(); }
+    const T& operator[](std::size_t index) const { return Values()[index]; }
+    const T& back() const { return Values().back(); }
+    auto begin() const { return Values().begin(); }
+    auto end() const { return Values().end(); }
 
 private:
     struct Block {

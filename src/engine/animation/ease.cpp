@@ -48,6 +48,8 @@ float Noise(float x, float y) {
 
 // The steps are those of glm::perlin for two dimensions, in the same order and precision, so that the result is the
 // same to the bit; only the corners are kept from one call to the next.
+NoiseLine::NoiseLine(float y) : _y(y), _partY(glm::fract(y)), _fadeY(glm::detail::fade(glm::vec2(0, _partY)).y) {}
+
 float NoiseLine::At(float x) {
     using glm::vec2;
     using glm::vec4;
@@ -70,14 +72,16 @@ float NoiseLine::At(float x) {
             vec4(glm::dot(g00, g00), glm::dot(g01, g01), glm::dot(g10, g10), glm::dot(g11, g11)));
         _corners = {g00 * norm.x, g10 * norm.z, g01 * norm.y, g11 * norm.w};
     }
-    const vec4 part = glm::fract(place) - vec4(0, 0, 1, 1);
+    // What glm::fract(place) - (0, 0, 1, 1) gives, with the floor of x found once and the parts of y kept.
+    const float partX = x - cell;
+    const vec4 part(partX, _partY, partX - 1.f, _partY - 1.f);
     const float n00 = glm::dot(_corners[0], vec2(part.x, part.y));
     const float n10 = glm::dot(_corners[1], vec2(part.z, part.y));
     const float n01 = glm::dot(_corners[2], vec2(part.x, part.w));
     const float n11 = glm::dot(_corners[3], vec2(part.z, part.w));
-    const vec2 fade = glm::detail::fade(vec2(part.x, part.y));
-    const vec2 alongX = glm::mix(vec2(n00, n01), vec2(n10, n11), fade.x);
-    return base::Clamp01(0.5f + 0.5f * (2.3f * glm::mix(alongX.x, alongX.y, fade.y)));
+    const float fadeX = glm::detail::fade(vec2(part.x, 0)).x;
+    const vec2 alongX = glm::mix(vec2(n00, n01), vec2(n10, n11), fadeX);
+    return base::Clamp01(0.5f + 0.5f * (2.3f * glm::mix(alongX.x, alongX.y, _fadeY)));
 }
 
 }  // namespace engine

@@ -23,12 +23,15 @@ float Noise(float x, float y);
 /// the cell of the grid that x was last in, which are most of the work. It gives exactly what Noise gives.
 class NoiseLine {
 public:
-    explicit NoiseLine(float y) : _y(y) {}
+    explicit NoiseLine(float y);
 
     float At(float x);
 
 private:
     float _y;
+    /// What each call would work out of y alone: its place within its cell, and that place's fade.
+    float _partY;
+    float _fadeY;
     /// The whole part of the x that `_corners` were worked out for.
     float _cell = std::numeric_limits<float>::quiet_NaN();
     /// The gradients at the corners: left below, right below, left above, right above.

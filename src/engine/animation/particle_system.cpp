@@ -12,6 +12,16 @@
 #include "engine/scene/binder.h"
 
 namespace engine {
+
+/// A list of an element's attribute, shared by the instances made from it.
+template <class T>
+bool ParseAttribute(std::string_view text, SharedList<T>& list) {
+    std::vector<T> values;
+    const bool parsed = ParseAttribute(text, values);
+    list = std::move(values);
+    return parsed;
+}
+
 namespace {
 
 using base::Vec2;
@@ -21,7 +31,7 @@ float Pick(base::Random& random, Interval interval) {
 }
 
 template <class T>
-T Pick(base::Random& random, const std::vector<T>& choices) {
+T Pick(base::Random& random, const SharedList<T>& choices) {
     return choices.empty() ? T() : choices[random.Range(0, static_cast<int>(choices.size()))];
 }
 
@@ -48,6 +58,15 @@ bool IsOne(std::span<const Curve::Key> keys) {
 
 float ScaleOf(const base::Affine& transform) {
     return std::sqrt(std::abs(base::Cross(transform.xAxis, transform.yAxis)));
+}
+
+/// How many particles a system holds at once when it plays as its settings say: all its bursts, and what its rate keeps
+/// alive. Its first block is made this size, so that one that plays as told never needs another, and a system of one
+/// flash takes a line or two rather than the eight particles that the blocks start with otherwise.
+std::uint32_t ExpectedCount(const ParticleSettings& settings) {
+    double count = settings.rate > 0 ? std::ceil(double{settings.rate} * settings.life.max) + 1 : 0;
+    for (const ParticleSettings::Burst& burst : settings.bursts) count += std::max(burst.count, 0);
+    return static_cast<std::uint32_t>(std::clamp(count, 1.0, static_cast<double>(std::max(settings.max, 1))));
 }
 
 /// Takes the whole particles out of a running total.
@@ -165,7 +184,8 @@ void ParticleSystem::Play(Reach reach) {
         system._isPlaying = true;
         system._time = -system.settings.delay;
         system._nextBurst = 0;
-        system._owedByTime = system._owedByDistance = 0;
+        system._owedByTime = 0;
+        if (system.settings.perUnit > 0) system._owedByDistance = 0;
         system._isPlaced = false;
     });
 }
@@ -230,15 +250,15 @@ template <bool kHasColors, class Step>
     _particles.Truncate(kept);
 }
 
-void ParticleSystem::Particles::Grow(bool hasColors) {
-    const std::uint32_t capacity = std::max(2 * _capacity, 8u);
-    auto memory = std::make_unique_for_overwrite<std::byte[]>(ColorsAt(capacity) + capacity * sizeof(base::Color));
+// Only the particles there are are copied: the rest of the block is written by the emits that fill it, so a block
+// that is never filled is never touched beyond them. The arrays' objects begin their lives with the block, as they are
+// plain aggregates.
+void ParticleSystem::Particles::Grow(std::uint32_t capacity, bool hasColors) {
+    const std::size_t bytes = ColorsAt(capacity) + capacity * sizeof(base::Color);
+    std::unique_ptr<std::byte[], FreeBlock> memory(static_cast<std::byte*>(::operator new[](bytes, kBlockAlignment)));
     auto* const moving = reinterpret_cast<Particle*>(memory.get());
     auto* const looks = reinterpret_cast<Look*>(memory.get() + LooksAt(capacity));
     auto* const colors = reinterpret_cast<base::Color*>(memory.get() + ColorsAt(capacity));
-    std::uninitialized_default_construct_n(moving, capacity);
-    std::uninitialized_default_construct_n(looks, capacity);
-    // The colours are written when they are first taken.
     std::copy_n(Moving(), _size, moving);
     std::copy_n(Looks(), _size, looks);
     if (hasColors) std::copy_n(Colors(), _size, colors);
@@ -338,6 +358,8 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
     count = std::min(count, settings.max - ParticleCount());
     if (count <= 0) return;
     WakeLateUpdate();
+    _particles.Reserve(
+        _particles.Size() + static_cast<std::uint32_t>(count), [&] { return ExpectedCount(settings); }, _hasColors);
     base::Affine space = settings.world ? GetNode()->World() : base::Affine();
     space.origin = settings.world ? worldPoint : GetNode()->WorldToLocal(worldPoint);
     const float scale = ScaleOf(space);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -51,7 +53,7 @@ struct ParticleSettings {
     bool loop = false;
     bool playOnEnable = true;
     base::Vec2 gravity;
-    std::vector<Burst> bursts;
+    SharedList<Burst> bursts;
     float direction = 90;
     float spread = 360;
 
@@ -66,9 +68,10 @@ struct ParticleSettings {
     Interval angle;
     Interval spin;
 
-    /// Each particle picks one of each.
-    std::vector<Sprite> sprites;
-    std::vector<base::Color> colors;
+    /// Each particle picks one of each. Like the curves, these lists are shared by the instances of a template, so
+    /// that emitting reads the copy that all of them read.
+    SharedList<Sprite> sprites;
+    SharedList<base::Color> colors;
 };
 
 bool ParseAttribute(std::string_view text, ParticleSettings::Burst& burst);
@@ -110,9 +113,15 @@ class alignas(64) ParticleSystem final : public Renderer {
         const base::Color* Colors() const {
             return reinterpret_cast<const base::Color*>(_memory.get() + ColorsAt(_capacity));
         }
+        /// Room for `count` in all, so that adding up to them takes no new block. The first block has room for what
+        /// `expected` says the system holds at once, if that is more.
+        template <class Expected>
+        void Reserve(std::uint32_t count, Expected expected, bool hasColors) {
+            if (count > _capacity) Grow(std::max(count, _capacity == 0 ? expected() : 2 * _capacity), hasColors);
+        }
         /// Room for one more at the end, which the caller sets whole, colour too if they have colours.
         std::uint32_t Add(bool hasColors) {
-            if (_size == _capacity) Grow(hasColors);
+            if (_size == _capacity) Grow(std::max(2 * _capacity, 8u), hasColors);
             return _size++;
         }
         /// Keeps the first `size`.
@@ -123,9 +132,14 @@ class alignas(64) ParticleSystem final : public Renderer {
         static std::size_t ColorsAt(std::uint32_t capacity) {
             return LooksAt(capacity) + std::size_t{capacity} * sizeof(Look);
         }
-        void Grow(bool hasColors);
+        void Grow(std::uint32_t capacity, bool hasColors);
 
-        std::unique_ptr<std::byte[]> _memory;
+        /// Blocks start on a line of memory, so that a system of a particle or two reads one line of them, not two.
+        static constexpr std::align_val_t kBlockAlignment{64};
+        struct FreeBlock {
+            void operator()(std::byte* block) const { ::operator delete[](block, kBlockAlignment); }
+        };
+        std::unique_ptr<std::byte[], FreeBlock> _memory;
         std::uint32_t _size = 0;
         std::uint32_t _capacity = 0;
     };
@@ -162,10 +176,11 @@ public:
     ParticleSettings settings;
 
 private:
-    // Play and the first frame after it write these, and emitting reads the last of the settings, all in one line.
-    float _owedByDistance = 0;
+    // The first frame after Play writes this, and emitting reads the last of the settings, in one line.
     /// Where it was on the last frame, once it has been placed.
     base::Vec2 _lastPosition;
+    /// Only a system that emits along the way keeps this, in the next line, which the others never touch.
+    float _owedByDistance = 0;
 
 public:
     /// World-space particles bounce off the line through this node, on its upper side. Only their update reads it,

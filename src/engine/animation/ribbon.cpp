@@ -21,38 +21,64 @@ struct Rung {
         return {base::Lerp(centre, next.centre, t), base::Lerp(halfWidth, next.halfWidth, t),
                 base::Lerp(color, next.color, t), atTiles};
     }
+    /// `Towards(next, next.tiles)` where `next` lies further along, which is most pieces: the way there is all of it,
+    /// as the difference of the tiles over itself is exactly one.
+    Rung AllTheWayTo(const Rung& next) const {
+        return {base::LerpUnclamped(centre, next.centre, 1.f), base::LerpUnclamped(halfWidth, next.halfWidth, 1.f),
+                base::LerpUnclamped(color, next.color, 1.f), next.tiles};
+    }
 };
 
-/// Across the band at a point, lengthened at a corner so that the band keeps its width.
-Vec2 MitreAt(std::span<const Vec2> points, std::size_t i) {
-    constexpr float kSharpestCorner = 0.5f;
-    const std::size_t last = points.size() - 1;
-    const bool isClosed = points.front() == points.back();
-    const Vec2 in = base::Normalized(points[i] - points[i > 0 ? i - 1 : isClosed ? last - 1 : 0]);
-    const Vec2 out = base::Normalized(points[i < last ? i + 1 : isClosed ? 1 : last] - points[i]);
-    const Vec2 along = base::Normalized(in + out);
-    return base::Perpendicular(along) / std::max({base::Dot(along, in), base::Dot(along, out), kSharpestCorner});
-}
+/// What the pieces of a band read of its sprite, found once for the band: its texture, and its texture coordinates
+/// across (the same at every point) and along (found at each end of a piece).
+struct Picture {
+    const Texture* texture;
+    float left;
+    float width;
+    /// From the atlas's gutter to the other, which is kept out of the seams.
+    float inset;
+    float insetSpan;
+    float bottom;
+    float top;
+    bool additive;
 
-/// A sprite in an atlas cannot wrap, so the piece between two rungs is cut wherever the sprite ends.
-void DrawPiece(DrawList& list, const Ribbon& ribbon, Rung from, const Rung& end) {
-    const float inset = ribbon.sprite ? 1 / ribbon.sprite.Size().x : 0;  // Keeps the atlas's gutter out of the seams.
-    // Each rung's colour is found once, for both of its corners and both pieces that meet there.
-    Pixel fromColor = Tint(from.color, ribbon.additive);
+    explicit Picture(const Ribbon& ribbon)
+        : texture(ribbon.sprite.GetTexture()),
+          left(ribbon.sprite.Uv().topLeft.x),
+          width(ribbon.sprite.Uv().bottomRight.x - ribbon.sprite.Uv().topLeft.x),
+          inset(ribbon.sprite ? 1 / ribbon.sprite.Size().x : 0),
+          insetSpan(1 - inset - inset),
+          bottom(ribbon.sprite.Uv().At({0, 0}).y),
+          top(ribbon.sprite.Uv().At({0, 1}).y),
+          additive(ribbon.additive) {}
+
+    /// Across the tile that begins at `tileStart`.
+    float U(float tiles, float tileStart) const {
+        return left + width * (inset + insetSpan * base::Clamp01(tiles - tileStart));
+    }
+};
+
+/// A sprite in an atlas cannot wrap, so the piece between two rungs is cut wherever the sprite ends. `fromColor` is the
+/// tint of `from`'s colour, which each rung's colour is turned into once, for both of its corners and both pieces that
+/// meet there.
+void DrawPiece(DrawList& list, const Picture& picture, Rung from, Pixel fromColor, const Rung& end) {
     while (from.tiles < end.tiles) {
         const float tileStart = std::floor(from.tiles);
-        const Rung to = from.Towards(end, std::min(tileStart + 1, end.tiles));
-        const Pixel toColor = Tint(to.color, ribbon.additive);
-        const auto corner = [&](const Rung& rung, float side, Pixel color) {
-            const Vec2 uv =
-                ribbon.sprite.Uv().At({base::Lerp(inset, 1 - inset, rung.tiles - tileStart), (side + 1) / 2});
-            return Vertex{rung.centre + rung.halfWidth * side, uv, color};
-        };
-        list.AddQuad(ribbon.sprite.GetTexture(), {corner(from, -1, fromColor), corner(from, 1, fromColor),
-                                                  corner(to, 1, toColor), corner(to, -1, toColor)});
+        const Rung to = tileStart + 1 < end.tiles ? from.Towards(end, tileStart + 1) : from.AllTheWayTo(end);
+        const Pixel toColor = Tint(to.color, picture.additive);
+        const float fromU = picture.U(from.tiles, tileStart), toU = picture.U(to.tiles, tileStart);
+        list.AddQuad(picture.texture, {Vertex{from.centre + from.halfWidth * -1.f, {fromU, picture.bottom}, fromColor},
+                                       Vertex{from.centre + from.halfWidth, {fromU, picture.top}, fromColor},
+                                       Vertex{to.centre + to.halfWidth, {toU, picture.top}, toColor},
+                                       Vertex{to.centre + to.halfWidth * -1.f, {toU, picture.bottom}, toColor}});
         from = to;
         fromColor = toColor;
     }
+}
+
+/// A direction, or zero where the length is too short to have one, as `base::Normalized` gives it.
+Vec2 Direction(Vec2 vector, float length) {
+    return length > 1e-5f ? vector / length : Vec2{};
 }
 
 }  // namespace
@@ -86,13 +112,28 @@ std::vector<Vec2>& Ribbon::ScratchPoints() {
 
 void Ribbon::DrawThrough(DrawList& list, std::span<const Vec2> points, base::Color tint) const {
     constexpr float kMostTiles = 512;
+    constexpr float kSharpestCorner = 0.5f;
+    if (points.size() < 2) return;
+    // Each piece is measured once: its length, for the band's and for how far along it each point lies, and its
+    // direction, which both the points at its ends turn from.
+    struct Piece {
+        float length;
+        Vec2 direction;
+    };
+    static std::vector<Piece> pieces;
+    pieces.resize(points.size() - 1);
     float length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += base::Distance(points[i - 1], points[i]);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 along = points[i + 1] - points[i];
+        const float pieceLength = base::Length(along);
+        pieces[i] = {pieceLength, Direction(along, pieceLength)};
+        length += pieceLength;
+    }
     if (!(length > 0) || !std::isfinite(length)) return;
     const float tiles = tile > 0 ? std::min(length / tile, kMostTiles) : 1;
 
-    // What both bands read at each point is found once: how far along the band it lies, the way across and the
-    // width and colour there.
+    // What both bands read at each point is found once: how far along the band it lies, the way across, lengthened at
+    // a corner so that the band keeps its width, and the width and colour there.
     struct Across {
         Vec2 mitre;
         float along;
@@ -101,23 +142,37 @@ void Ribbon::DrawThrough(DrawList& list, std::span<const Vec2> points, base::Col
     };
     static std::vector<Across> across;
     across.resize(points.size());
+    const std::size_t last = points.size() - 1;
+    const bool isClosed = points.front() == points.back();
     float travelled = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) travelled += base::Distance(points[i - 1], points[i]);
+        if (i > 0) travelled += pieces[i - 1].length;
+        const Vec2 in = i > 0      ? pieces[i - 1].direction
+                        : isClosed ? base::Normalized(points[0] - points[last - 1])
+                                   : Vec2{};
+        const Vec2 out = i < last   ? pieces[i].direction
+                         : isClosed ? base::Normalized(points[1] - points[last])
+                                    : Vec2{};
+        const Vec2 way = base::Normalized(in + out);
+        const Vec2 mitre =
+            base::Perpendicular(way) / std::max({base::Dot(way, in), base::Dot(way, out), kSharpestCorner});
         const float along = travelled / length;
-        across[i] = {MitreAt(points, i), along, widthAlong.Evaluate(along), color * colorAlong.Evaluate(along)};
+        across[i] = {mitre, along, widthAlong.Evaluate(along), color * colorAlong.Evaluate(along)};
     }
     const float offset = base::Repeat(textureOffset, 1);
+    const Picture picture(*this);
 
     const auto drawBand = [&](float bandWidth, bool isWhite) {
         Rung previous;
+        Pixel previousColor{};
         for (std::size_t i = 0; i < points.size(); ++i) {
             const Across& at = across[i];
             const Rung rung{points[i], at.mitre * (bandWidth * at.width / 2),
                             tint * (isWhite ? base::Color::White().WithAlpha(at.shade.a) : at.shade),
                             offset + at.along * tiles};
-            if (i > 0) DrawPiece(list, *this, previous, rung);
+            if (i > 0) DrawPiece(list, picture, previous, previousColor, rung);
             previous = rung;
+            if (i < last) previousColor = Tint(rung.color, additive);
         }
     };
     drawBand(width, false);

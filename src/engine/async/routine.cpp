@@ -35,11 +35,13 @@ Wait RoutineHandle::operator co_await() const {
 RoutineRun::RoutineRun(Component& host, Routine routine)
     : _hostPin(host), _host(host), _root(std::move(routine)), _innermost(_root._frame) {
     _host._routines.push_back(this);
+    _host._hasRoutines = true;
 }
 
 RoutineRun::RoutineRun(Component& host, RoutineStep step, void* context)
     : _hostPin(host), _step(step), _stepContext(context), _host(host) {
     _host._routines.push_back(this);
+    _host._hasRoutines = true;
 }
 
 void RoutineRun::Resume() {
@@ -80,6 +82,7 @@ void RoutineRun::TakeStep() {
 void RoutineRun::Stop(bool runsFinishingSteps) {
     if (std::exchange(_isStopped, true)) return;
     std::erase(_host._routines, this);
+    _host._hasRoutines = !_host._routines.empty();
     if (runsFinishingSteps) {
         for (Routine::Frame frame = _innermost; frame; frame = frame.promise().caller) Finish(frame);
     }

@@ -37,6 +37,11 @@ Cuts CutAxis(float min, float max, float lowBorder, float highBorder, float spri
             {0, lowBorder / spriteLength, 1 - highBorder / spriteLength, 1}};
 }
 
+/// The least rectangle that holds both.
+Rect Around(const Rect& first, const Rect& second) {
+    return {glm::min(first.min, second.min), glm::max(first.max, second.max)};
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -49,6 +54,7 @@ void DrawList::Clear() {
     }
     _open.clear();
     _current = nullptr;
+    _lastJoin.batch = -1;
     _lastHasClip = false;
     _isSealed = false;
 }
@@ -165,10 +171,26 @@ int DrawList::AddVertices(const Texture* texture, std::span<const Vertex> vertic
     return static_cast<int>(first);
 }
 
+[[gnu::always_inline]] inline DrawList::Storage& DrawList::Join(int batch, const base::Rect& bounds, bool isLight) {
+    _open[batch].Cover(bounds, isLight);
+    _isSealed = false;
+    _current = &_storage[batch];
+    return *_current;
+}
+
 DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight) {
     // Most pieces go on with the batch of the piece before them.
     if (_lastHasClip && _open.back().texture == texture) return StorageOfLast(bounds, isLight);
     const std::optional<PixelRect> clip = CurrentClip();
+    // No batch after the remembered one has its texture and clip, as the look back would have joined that one, and
+    // none has been made since. So where the piece is clear of all that they cover, the look back would come to it.
+    if (_lastJoin.batch >= 0) {
+        const OpenBatch& remembered = _open[_lastJoin.batch];
+        const base::Rect reach{bounds.min - Vec2(1), bounds.max + Vec2(1)};
+        if (remembered.texture == texture && remembered.clip == clip &&
+            !(isLight ? _lastJoin.laterSolid : _lastJoin.laterAll).Overlaps(reach))
+            return Join(_lastJoin.batch, bounds, isLight);
+    }
     const std::optional<int> joined = BatchToJoin(texture, clip, bounds, isLight);
     if (!joined) {
         _open.push_back({.texture = texture, .clip = clip});
@@ -176,10 +198,15 @@ DrawList::Storage& DrawList::StorageFor(const Texture* texture, const base::Rect
         _lastHasClip = true;
         return StorageOfLast(bounds, isLight);
     }
-    _open[*joined].Cover(bounds, isLight);
-    _isSealed = false;
-    _current = &_storage[*joined];
-    return *_current;
+    if (*joined != _lastJoin.batch) {
+        _lastJoin.batch = *joined;
+        _lastJoin.laterAll = _lastJoin.laterSolid = Areas().Bounds();
+        for (std::size_t later = *joined + 1; later < _open.size(); ++later) {
+            _lastJoin.laterAll = Around(_lastJoin.laterAll, _open[later].All().Bounds());
+            _lastJoin.laterSolid = Around(_lastJoin.laterSolid, _open[later].solid.Bounds());
+        }
+    }
+    return Join(*joined, bounds, isLight);
 }
 
 std::size_t DrawList::VertexRoom() const {
@@ -241,6 +268,15 @@ bool DrawList::Areas::Overlaps(const base::Rect& rect) const {
         overlapping |= _mm_movemask_ps(overlaps) << first;
     }
     return (overlapping & InUse(count)) != 0;
+}
+
+base::Rect DrawList::Areas::Bounds() const {
+    base::Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int area = 0; area < count; ++area) {
+        bounds.min = glm::min(bounds.min, Vec2(left[area], bottom[area]));
+        bounds.max = glm::max(bounds.max, Vec2(right[area], top[area]));
+    }
+    return bounds;
 }
 
 void DrawList::Areas::CoverElsewhere(const base::Rect& rect) {

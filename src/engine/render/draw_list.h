@@ -159,6 +159,8 @@ private:
         int last = 0;
 
         bool Overlaps(const base::Rect& rect) const;
+        /// Around all the rectangles: a rectangle inside out, which overlaps nothing, where there are none.
+        base::Rect Bounds() const;
         /// Takes `rect` in as an area of its own, or into the area that grows the least. Most pieces of a crowd fall
         /// inside an area that they have already grown, often the one that the piece before them fell in, which is
         /// tried here before any call.
@@ -276,6 +278,18 @@ private:
     Storage& StorageFor(const Texture* texture, const base::Rect& bounds, bool isLight);
     /// Where a piece goes on with the last batch, which is most of them, it skips the look back.
     Storage& StorageOfLast(const base::Rect& bounds, bool isLight);
+    /// The earlier batch that the last piece to look back joined, past later batches of other textures, with what
+    /// those later batches cover. While they stay as they are, a piece of the batch's texture and clip that lies clear
+    /// of all of that joins the same batch without the look back: ribbons and particles that paint over sprites of
+    /// another atlas join an earlier call piece after piece.
+    struct LastJoin {
+        int batch = -1;
+        /// The bounds of what the later batches hold, and of what of that is not light.
+        base::Rect laterAll;
+        base::Rect laterSolid;
+    };
+    /// Joins batch `batch` where the look back would, and remembers it for the next piece.
+    Storage& Join(int batch, const base::Rect& bounds, bool isLight);
     /// The clip in force, and whether the last batch was made under it.
     std::optional<PixelRect> CurrentClip() const {
         return _clips.empty() ? std::nullopt : std::optional(_clips.back());
@@ -342,6 +356,7 @@ private:
     /// As many as there have ever been batches; those past `_open.size()` are empty.
     std::vector<Storage> _storage;
     Storage* _current = nullptr;
+    LastJoin _lastJoin;
     /// The last batch has the clip in force, so a piece of its texture goes on with it.
     bool _lastHasClip = false;
     /// The vertices of the piece being added, in window pixels. It only grows.
@@ -368,6 +383,8 @@ inline base::Rect DrawList::BoundsOf(__m128 low01, __m128 low23, __m128 high01, 
 }
 
 [[gnu::always_inline]] inline DrawList::Storage& DrawList::StorageOfLast(const base::Rect& bounds, bool isLight) {
+    // What the last batch covers grows, so what lies above a remembered join has changed.
+    _lastJoin.batch = -1;
     _open.back().Cover(bounds, isLight);
     _isSealed = false;
     _current = &_storage[_open.size() - 1];

@@ -16,14 +16,14 @@ void Component::SetEnabled(bool isEnabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (_isDoomed || !IsActiveInHierarchy()) return {};
+    if (_isDoomed || !_isNodeActive) return {};
     const Ref<RoutineRun> run = Create<RoutineRun>(*this, std::move(routine));
     run->Resume();
     return RoutineHandle(run);
 }
 
 RoutineHandle Component::StartStep(RoutineStep step, void* context) {
-    if (_isDoomed || !IsActiveInHierarchy()) return {};
+    if (_isDoomed || !_isNodeActive) return {};
     const Ref<RoutineRun> run = Create<RoutineRun>(*this, step, context);
     run->Resume();
     return RoutineHandle(run);
@@ -37,9 +37,9 @@ void Component::StopAllRoutines() {
 // asked for. That is what lets callbacks activate and deactivate freely.
 
 void Component::WakeIfDue() {
-    if (_hasWoken || _isDoomed || !IsActiveInHierarchy()) return;
+    if (_hasWoken || _isDoomed || !_isNodeActive) return;
     _hasWoken = true;
-    Notify(&Component::Awake, "Awake");
+    if (const auto awake = _kind->awake) Notify(awake, "Awake");
 }
 
 void Component::EnableIfDue() {
@@ -47,17 +47,17 @@ void Component::EnableIfDue() {
     _isRunning = true;
     if (_kind->groupsPainting) _node->MarkPaintStale();
     Engine::Service<Updates>().Add(*this);
-    Notify(&Component::OnEnable, "OnEnable");
+    if (const auto onEnable = _kind->onEnable) Notify(onEnable, "OnEnable");
 }
 
 void Component::DisableIfDue() {
     // Routines go first, so that a StopAllRoutines in OnDisable cannot rob them of their finishing steps.
-    while (!_routines.empty() && (_isDoomed || !IsActiveInHierarchy())) _routines.front()->Stop(true);
+    while (_hasRoutines && (_isDoomed || !_isNodeActive)) _routines.front()->Stop(true);
     if (!_isRunning || ShouldRun()) return;
     _isRunning = false;
     if (_kind->groupsPainting) _node->MarkPaintStale();
     Engine::Service<Updates>().Remove(*this);
-    Notify(&Component::OnDisable, "OnDisable");
+    if (const auto onDisable = _kind->onDisable) Notify(onDisable, "OnDisable");
 }
 
 void Component::RestLateUpdate() {
@@ -85,6 +85,14 @@ void Component::TearDown() {
 void Component::Notify(void (Component::*callback)(), std::string_view name) {
     try {
         (this->*callback)();
+    } catch (...) {
+        LogCallbackError(name);
+    }
+}
+
+void Component::Notify(void (*callback)(Component&), std::string_view name) {
+    try {
+        callback(*this);
     } catch (...) {
         LogCallbackError(name);
     }

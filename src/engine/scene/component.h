@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/math.h"
@@ -112,18 +113,22 @@ private:
     void WakeIfDue();
     void EnableIfDue();
     void DisableIfDue();
-    bool ShouldRun() const { return _isEnabled && !_isDoomed && IsActiveInHierarchy(); }
+    bool ShouldRun() const { return _isEnabled && !_isDoomed && _isNodeActive; }
     /// Gives the last callbacks, while Refs to the component and its neighbours still work.
     void Doom();
     /// Calls one of the callbacks above and logs its error with the component's place.
     void Notify(void (Component::*callback)(), std::string_view name);
+    /// The same for one that its kind names (see ComponentKind).
+    void Notify(void (*callback)(Component&), std::string_view name);
     void LogCallbackError(std::string_view callbackName) const;
     void StirLateUpdate();
 
     Node* _node = nullptr;
     Pin _nodePin;
-    const ComponentKind* _kind = nullptr;
     std::vector<RoutineRun*> _routines;
+    // What switching the component on or off reads comes last, beside the class's own fields and apart from the table
+    // of functions and the node: a pooled object that wakes or goes back reads one line of most of its components.
+    const ComponentKind* _kind = nullptr;
     int _updateIndex = -1;
     int _lateUpdateIndex = -1;
     bool _isEnabled = true;
@@ -132,6 +137,10 @@ private:
     bool _hasStarted = false;
     bool _isDoomed = false;
     bool _isLateResting = false;
+    /// The node's IsActiveInHierarchy, which the node keeps here whenever it changes.
+    bool _isNodeActive = false;
+    /// Whether `_routines` holds any.
+    bool _hasRoutines = false;
 };
 
 namespace detail {
@@ -160,6 +169,40 @@ constexpr DirectCallback kLateUpdateOf = [] {
     return DirectCallback{};
 }();
 
+// For each of the callbacks that switching a component on or off gives: none where the class keeps Component's own,
+// which does nothing; the class's own called directly where it may be; else the call through the table of functions.
+#define QS_LIFECYCLE_CALL(Callback)                                                                                 \
+    struct Callback##Call {                                                                                         \
+        template <class T>                                                                                          \
+        static constexpr bool kIsKept = requires { requires std::same_as<decltype(&T::Callback), PlainCallback>; }; \
+        template <class T>                                                                                          \
+        static constexpr bool kIsOpen = requires(T& component) { component.T::Callback(); };                        \
+        template <class T>                                                                                          \
+        static void Own(Component& component) {                                                                     \
+            static_cast<T&>(component).T::Callback();                                                               \
+        }                                                                                                           \
+        static void Virtual(Component& component) {                                                                 \
+            component.Callback();                                                                                   \
+        }                                                                                                           \
+    };
+QS_LIFECYCLE_CALL(Awake)
+QS_LIFECYCLE_CALL(OnEnable)
+QS_LIFECYCLE_CALL(OnDisable)
+QS_LIFECYCLE_CALL(OnSpawned)
+QS_LIFECYCLE_CALL(OnDespawned)
+#undef QS_LIFECYCLE_CALL
+
+template <class T, class Call>
+constexpr DirectCallback kCallOf = [] {
+    if constexpr (Call::template kIsKept<T>) {
+        return DirectCallback{};
+    } else if constexpr (Call::template kIsOpen<T>) {
+        return &Call::template Own<T>;
+    } else {
+        return &Call::Virtual;
+    }
+}();
+
 // `&T::Update` has Component's type only if no class in between declares it; a private override fails the test too.
 template <class T>
 inline constexpr ComponentKind kKindOf{
@@ -171,6 +214,8 @@ inline constexpr ComponentKind kKindOf{
     .watchesMoves = !requires { requires std::same_as<decltype(&T::OnMoved), PlainCallback>; },
     .watchesParent = !requires { requires std::same_as<decltype(&T::OnParentChanged), PlainCallback>; },
     .groupsPainting = requires { requires T::kGroupsPainting; }, .update = kUpdateOf<T>, .lateUpdate = kLateUpdateOf<T>,
+    .awake = kCallOf<T, AwakeCall>, .onEnable = kCallOf<T, OnEnableCall>, .onDisable = kCallOf<T, OnDisableCall>,
+    .onSpawned = kCallOf<T, OnSpawnedCall>, .onDespawned = kCallOf<T, OnDespawnedCall>,
 };  // namespace engine
 
 }  // namespace detail
@@ -183,9 +228,16 @@ Ref<T> Node::AddComponent() {
     return result;
 }
 
+// A component of a final class was made by that class's kind, which lies beside the flags: a search for one reads
+// that line of each component rather than its table of functions.
 template <class T>
 T* Node::Cast(Component* component) {
-    return dynamic_cast<T*>(component);
+    using Class = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Class> && std::derived_from<Class, Component>) {
+        return component->_kind == &detail::kKindOf<Class> ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
 }
 
 }  // namespace engine

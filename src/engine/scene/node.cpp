@@ -72,7 +72,10 @@ void Node::SpreadActivity(std::vector<Component*>& affected, bool isParentActive
     _isActiveInHierarchy = shouldBeActive;
     for (Node* child : _children) child->SpreadActivity(affected, shouldBeActive);
     // One at a time: a node has a few, and the general insert costs more than they do.
-    for (Component* component : _components) affected.push_back(component);
+    for (Component* component : _components) {
+        component->_isNodeActive = shouldBeActive;
+        affected.push_back(component);
+    }
 }
 
 Ref<Node> Node::Root() {
@@ -314,6 +317,7 @@ Component& Node::Attach(const ComponentKind& kind) {
     component->_node = this;
     component->_nodePin = Pin(*this);
     component->_kind = &kind;
+    component->_isNodeActive = _isActiveInHierarchy;
     _components.push_back(component);
     _paintNote = 0;
     MarkPaintStale();

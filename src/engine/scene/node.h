@@ -30,6 +30,14 @@ struct ComponentKind {
     /// the class hides its override, and the passes call it as any other then.
     void (*update)(Component&) = nullptr;
     void (*lateUpdate)(Component&) = nullptr;
+    /// The class's Awake, OnEnable, OnDisable, OnSpawned and OnDespawned in the same way, so that switching a pooled
+    /// object on or off need not read the line of each component that holds its table of functions; null where the
+    /// class keeps Component's own, which does nothing, so there is nothing to call.
+    void (*awake)(Component&) = nullptr;
+    void (*onEnable)(Component&) = nullptr;
+    void (*onDisable)(Component&) = nullptr;
+    void (*onSpawned)(Component&) = nullptr;
+    void (*onDespawned)(Component&) = nullptr;
 };
 
 /// A named object in a scene's tree: a place in the world, an active flag, children, and the components that give it

@@ -68,7 +68,7 @@ Ref<Node> Pool::Spawn(std::string_view templateName, const Placement& placement)
     if (placement.rotation) node->SetRotation(*placement.rotation);
     Node& instance = *node;
     instance.SetActive(true);
-    if (instance.IsSpawned()) NotifyRoot(instance, &Component::OnSpawned, "OnSpawned");
+    if (instance.IsSpawned()) NotifyRoot(instance, &ComponentKind::onSpawned, "OnSpawned");
     return node;
 }
 
@@ -233,14 +233,17 @@ void Pool::Return(Node& instance) {
     }
     _stocks[instance._poolStock].resting.push_back({&instance, Time::FrameCount()});
 
-    NotifyRoot(instance, &Component::OnDespawned, "OnDespawned");
+    NotifyRoot(instance, &ComponentKind::onDespawned, "OnDespawned");
     instance.SetActive(false);
     instance.SetParent(RoomOf(instance._poolStock), Node::Keep::WorldTransform);
 }
 
-void Pool::NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name) {
+void Pool::NotifyRoot(Node& instance, void (*ComponentKind::*callback)(Component&), std::string_view name) {
     // By index: a callback may add components.
-    for (size_t i = 0; i < instance._components.size(); ++i) instance._components[i]->Notify(callback, name);
+    for (size_t i = 0; i < instance._components.size(); ++i) {
+        Component& component = *instance._components[i];
+        if (const auto call = component._kind->*callback) component.Notify(call, name);
+    }
 }
 
 void Despawn(Ref<Node> instance) {

@@ -114,7 +114,7 @@ private:
     /// The node under the stockroom where one template's instances rest.
     Ref<Node> RoomOf(int stockIndex);
     void Return(Node& instance);
-    static void NotifyRoot(Node& instance, void (Component::*callback)(), std::string_view name);
+    static void NotifyRoot(Node& instance, void (*ComponentKind::*callback)(Component&), std::string_view name);
 
     std::string _name;
     Ref<Node> _root;

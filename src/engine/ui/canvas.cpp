@@ -122,12 +122,20 @@ void PaintEntry(const Entry& entry, DrawList& list, float pixelsPerUnit) {
 }
 
 void PaintEntries(const std::vector<Entry>& entries, DrawList& list) {
+    const float pixelsPerUnit = Screen::CanvasScale();
+    // Most entries have the clip of the one before them, which then stays in force: painting an entry leaves the
+    // list's view and clips as it found them.
+    std::optional<base::Rect> clip;
     for (const Entry& entry : entries) {
         if (!IsVisible(entry)) continue;
-        if (entry.state.clip) list.PushClip(*entry.state.clip);
-        Guarded([&] { PaintEntry(entry, list, Screen::CanvasScale()); });
-        if (entry.state.clip) list.PopClip();
+        if (entry.state.clip != clip) {
+            if (clip) list.PopClip();
+            clip = entry.state.clip;
+            if (clip) list.PushClip(*clip);
+        }
+        Guarded([&] { PaintEntry(entry, list, pixelsPerUnit); });
     }
+    if (clip) list.PopClip();
 }
 
 bool IsOutermost(const Canvas& canvas) {
@@ -233,16 +241,22 @@ void Canvases::FitToScreen() {
 }
 
 const std::vector<Entry>& Canvases::Flatten() {
-    std::vector<Ref<Canvas>> roots = _enabled;
-    std::erase_if(roots, [](Ref<Canvas> canvas) { return !IsOutermost(*canvas); });
-    std::sort(roots.begin(), roots.end(),
-              [](auto a, auto b) { return PlaceInTree(a->GetNode()) < PlaceInTree(b->GetNode()); });
+    // Each root's place in the tree is found once, and not again at each comparison that the sort makes.
+    std::vector<std::pair<std::vector<std::pair<int, int>>, Ref<Canvas>>> roots;
+    for (const Ref<Canvas>& canvas : _enabled) {
+        if (IsOutermost(*canvas)) roots.emplace_back(PlaceInTree(canvas->GetNode()), canvas);
+    }
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     _entries.clear();
     CanvasState state;
     state.clip = Canvas::ScreenArea();
-    for (const Ref<Canvas>& root : roots) Collect(*root->GetNode(), state, _entries);
-    std::stable_sort(_entries.begin(), _entries.end(), [](auto& a, auto& b) { return a.state.order < b.state.order; });
+    for (const auto& [place, root] : roots) Collect(*root->GetNode(), state, _entries);
+    // Most frames have nothing to sort, and a stable sort would still take memory to find that out.
+    const auto byOrder = [](const Entry& a, const Entry& b) { return a.state.order < b.state.order; };
+    if (!std::is_sorted(_entries.begin(), _entries.end(), byOrder)) {
+        std::stable_sort(_entries.begin(), _entries.end(), byOrder);
+    }
     return _entries;
 }
 

@@ -129,8 +129,14 @@ base::Rect Text::TextArea() const {
 }
 
 const TextLayout& Text::GetLayout() {
-    const Vec2 box = TextArea().Size();
-    if (std::exchange(_laidOutFor, box) != box) _layout = TextLayout::Set(_parsed, _format, box);
+    return LayoutFor(TextArea().Size());
+}
+
+const TextLayout& Text::LayoutFor(Vec2 box) {
+    if (std::exchange(_laidOutFor, box) != box) {
+        _layout = TextLayout::Set(_parsed, _format, box);
+        _glyphs.Clear();
+    }
     return _layout;
 }
 
@@ -183,8 +189,9 @@ void Text::Paint(const Brush& brush) {
     if (_text.empty()) return;
     _paint.color = GetColor();
     _paint.tint = brush.isGreyed ? brush.tint * kGreyedTint : brush.tint;
-    const base::Affine toCorner{.origin = TextArea().min};
-    PaintText(brush.list, GetLayout(), _paint, brush.transform * toCorner, brush.pixelsPerUnit);
+    const base::Rect area = TextArea();
+    const base::Affine toCorner{.origin = area.min};
+    PaintText(brush.list, LayoutFor(area.Size()), _paint, brush.transform * toCorner, brush.pixelsPerUnit, &_glyphs);
 }
 
 }  // namespace engine

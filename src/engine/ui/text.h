@@ -85,6 +85,8 @@ public:
 private:
     friend TextKeys;
 
+    /// The layout for a text area of the size `box`, which is the area's now.
+    const TextLayout& LayoutFor(base::Vec2 box);
     void ReadSource();
     void Show(std::string text);
     void Invalidate();
@@ -100,6 +102,7 @@ private:
     RichText _parsed;
     TextLayout _layout;
     std::optional<base::Vec2> _laidOutFor;
+    PaintedGlyphs _glyphs;
     mutable std::optional<float> _naturalWidth;
     /// A width and the height that goes with it.
     mutable std::optional<base::Vec2> _lastMeasure;

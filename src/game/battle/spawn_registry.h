@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/battle/spawn_receipt.h"
@@ -26,22 +27,35 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     /// The unit stays registered.
     void SetDeath(Ref<Unit> unit) {
-        for (SpawnInfo<Unit>& group : _dicSpawnInfo) Erase(group.LivingUnits, unit);
+        for (std::size_t group = 0; group < _dicSpawnInfo.size(); ++group) {
+            Erase(_dicSpawnInfo[group].LivingUnits, kLivingColumn + group, unit);
+        }
     }
 
     std::vector<Ref<Unit>> ListAllUnit;
 
 protected:
     void Register(Ref<Unit> unit, eEntityGroup group) {
+        CountListedAgainIfChanged();
         ListAllUnit.push_back(unit);
-        InfoOf(group).AllUnits.push_back(unit);
-        InfoOf(group).LivingUnits.push_back(unit);
+        _counts.Add(unit.Id(), kListedColumn);
+        ++_listedSize;
+        const auto place = static_cast<std::size_t>(group);
+        _dicSpawnInfo[place].AllUnits.push_back(unit);
+        _counts.Add(unit.Id(), kAllColumn + place);
+        _dicSpawnInfo[place].LivingUnits.push_back(unit);
+        _counts.Add(unit.Id(), kLivingColumn + place);
     }
 
     /// False for a unit that was not registered.
     bool Unregister(Ref<Unit> unit) {
-        if (Erase(ListAllUnit, unit) == 0) return false;
-        for (SpawnInfo<Unit>& group : _dicSpawnInfo) Erase(group.AllUnits, unit);
+        CountListedAgainIfChanged();
+        const std::size_t listed = Erase(ListAllUnit, kListedColumn, unit);
+        if (listed == 0) return false;
+        _listedSize -= listed;
+        for (std::size_t group = 0; group < _dicSpawnInfo.size(); ++group) {
+            Erase(_dicSpawnInfo[group].AllUnits, kAllColumn + group, unit);
+        }
         SetDeath(unit);
         return true;
     }
@@ -49,6 +63,8 @@ protected:
     void Reset(bool isInitialized) {
         ListAllUnit.clear();
         _dicSpawnInfo = {};
+        _counts.Clear();
+        _listedSize = 0;
         _isInitialized = isInitialized;
     }
 
@@ -60,6 +76,41 @@ protected:
     int64_t _unitUniqueId = 0;
 
 private:
+    /// How many units of each list have an id of each hash. Where a unit's hash counts none, the unit is not in the
+    /// list; where the copies found so far are all that its hash counts, there are no more. A unit is listed once, and
+    /// the search for it then ends where it is found rather than at the end of a list of hundreds. The counts of one
+    /// hash for all lists share a line of memory.
+    class IdCounts {
+    public:
+        void Add(int32_t id, std::size_t column) { ++_slots[Slot(id)][column]; }
+        void Remove(int32_t id, std::size_t column) { --_slots[Slot(id)][column]; }
+        uint16_t Of(int32_t id, std::size_t column) const { return _slots[Slot(id)][column]; }
+        void Clear() { _slots.fill({}); }
+        void ClearColumn(std::size_t column) {
+            for (auto& slot : _slots) slot[column] = 0;
+        }
+
+    private:
+        static constexpr int kBits = 11;
+        static std::size_t Slot(int32_t id) { return (static_cast<uint32_t>(id) * 2654435769u) >> (32 - kBits); }
+
+        std::array<std::array<uint16_t, 8>, std::size_t{1} << kBits> _slots{};
+    };
+
+    /// The columns of IdCounts: the field's list, then the groups' lists of all units and of the living.
+    static constexpr std::size_t kListedColumn = 0;
+    static constexpr std::size_t kAllColumn = 1;
+    static constexpr std::size_t kLivingColumn = 4;
+
+    /// The field's list is open to all, and a new wave empties it behind the registry's back: what it holds then is
+    /// counted again.
+    void CountListedAgainIfChanged() {
+        if (ListAllUnit.size() == _listedSize) return;
+        _counts.ClearColumn(kListedColumn);
+        for (const Ref<Unit>& unit : ListAllUnit) _counts.Add(unit.Id(), kListedColumn);
+        _listedSize = ListAllUnit.size();
+    }
+
     /// The first place from `from` on that holds the unit, or the end. Refs are equal when their ids are, so only the
     /// ids are read, eight to a step: a compare and a jump for each unit, where a search for the Ref cost twice that.
     static size_t Find(const std::vector<Ref<Unit>>& units, const Ref<Unit>& unit, size_t from) {
@@ -77,18 +128,26 @@ private:
         return units.size();
     }
 
-    /// Takes every copy of the unit out and keeps the order of the rest, as std::erase does: a unit is listed once,
-    /// and a burst of kills takes hundreds out of lists of hundreds.
-    static size_t Erase(std::vector<Ref<Unit>>& units, const Ref<Unit>& unit) {
+    /// Takes every copy of the unit out and keeps the order of the rest, as std::erase does: a burst of kills takes
+    /// hundreds out of lists of hundreds. `column` is the list's in IdCounts.
+    size_t Erase(std::vector<Ref<Unit>>& units, std::size_t column, const Ref<Unit>& unit) {
+        if (units.empty()) return 0;
+        const int32_t id = unit.Id();
         size_t erased = 0;
-        for (size_t at = Find(units, unit, 0); at < units.size(); at = Find(units, unit, at)) {
+        for (size_t at = 0; _counts.Of(id, column) > 0;) {
+            at = Find(units, unit, at);
+            if (at == units.size()) break;
             units.erase(units.begin() + static_cast<std::ptrdiff_t>(at));
+            _counts.Remove(id, column);
             ++erased;
         }
         return erased;
     }
 
     std::array<SpawnInfo<Unit>, 3> _dicSpawnInfo;
+    IdCounts _counts;
+    /// What ListAllUnit held when it was last counted.
+    std::size_t _listedSize = 0;
     bool _isInitialized = false;
 };
 

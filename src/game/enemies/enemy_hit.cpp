@@ -254,10 +254,11 @@ void Enemy::Death(Damage& damage) {
     _shieldDungeonBuff->OnHostDeath();
     NotifyFragmentDeathIfFragment();
 
-    EnemySpawnManager::Inst()->DeSpawnEnemy(this);
+    // Taking it off the field clears it, and the report of the kill leaves a dead enemy as it is.
+    const bool isCleared = EnemySpawnManager::Inst()->DeSpawnEnemy(this);
     SetActive(false);
     ReportKill(damage);
-    Clear();
+    if (!isCleared) Clear();
 }
 
 void Enemy::SpawnDeathFx() const {

@@ -48,6 +48,20 @@ private:
     std::size_t _mask;
 };
 
+/// What one search finds before it is sorted out. A search calls nothing that searches again, so all detectors share
+/// these: in a chain of blasts each blast is a detector woken from the pool, and lists of its own would be cold memory
+/// written afresh every time.
+struct Scratch {
+    engine::Physics::Colliders colliders;
+    /// The ids of the targets found so far, by hash.
+    std::vector<int32_t> seenIds;
+};
+
+Scratch& SharedScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 void IDetector::Bind(engine::Binder& binder) {
@@ -57,10 +71,11 @@ void IDetector::Bind(engine::Binder& binder) {
 template <class T>
 void IDetector::Detect(std::vector<Ref<T>>& buffer, float scale, bool ignoreStealthFilter) {
     buffer.clear();
-    FindColliders(_hitBuffer, scale);
+    Scratch& scratch = SharedScratch();
+    FindColliders(scratch.colliders, scale);
     // An enemy with several colliders is found once, where the first of them is. A blast in a crowd finds a hundred.
-    SeenIds seen(_seenIds, _hitBuffer.size());
-    for (const auto& collider : _hitBuffer) {
+    SeenIds seen(scratch.seenIds, scratch.colliders.size());
+    for (const auto& collider : scratch.colliders) {
         const Ref<T> found = OwnerInParent<T>(*collider);
         if (!found || !IsDetectable(*found, ignoreStealthFilter)) continue;
         if (seen.Insert(found.Id())) buffer.push_back(found);

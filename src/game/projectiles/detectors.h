@@ -34,10 +34,6 @@ public:
 
 private:
     virtual void FindColliders(engine::Physics::Colliders& found, float scale) const = 0;
-
-    engine::Physics::Colliders _hitBuffer;
-    /// The ids of the targets found so far in one search, by hash.
-    std::vector<int32_t> _seenIds;
 };
 
 class CircleDetector final : public IDetector {

@@ -1,5 +1,7 @@
 #include "game/projectiles/missile_base.h"
 
+#include <deque>
+
 #include "base/random.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/ribbon.h"
@@ -32,6 +34,43 @@ void Restart(engine::ParticleSystem& particles) {
     particles.Clear();
     particles.Play();
 }
+
+/// The targets of the area strikes under way, a list for each: a hit may set off another strike before the first is
+/// through. The lists outlive the strikes, so that in a chain of blasts, each a projectile woken from the pool, the
+/// targets are written to memory that the blast before used, not to a list of the projectile's own that has gone cold.
+class StrikeLists {
+public:
+    class Lease {
+    public:
+        explicit Lease(StrikeLists& lists) : _lists(lists), _list(lists.Take()) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { --_lists._inUse; }
+
+        DamageableList& List() const { return _list; }
+
+    private:
+        StrikeLists& _lists;
+        DamageableList& _list;
+    };
+
+    static StrikeLists& Shared() {
+        static StrikeLists lists;
+        return lists;
+    }
+
+private:
+    DamageableList& Take() {
+        // A deque keeps the lists in place while it grows.
+        if (_inUse == _lists.size()) _lists.emplace_back();
+        DamageableList& list = _lists[_inUse++];
+        list.clear();
+        return list;
+    }
+
+    std::deque<DamageableList> _lists;
+    std::size_t _inUse = 0;
+};
 
 }  // namespace
 
@@ -205,11 +244,15 @@ const DamageableList& MissileBase::Detect(Ref<IDetector> detector) {
 
 void MissileBase::HitArea(Damage damage) {
     const Vec2 centre = Position();
-    for (const auto& victim : Detect()) victim->Hit(damage, centre);
+    const StrikeLists::Lease victims(StrikeLists::Shared());
+    if (_detector) _detector->Detect(victims.List(), 1.f, _canHitStealth);
+    for (const auto& victim : victims.List()) victim->Hit(damage, centre);
 }
 
 void MissileBase::HitArea(Damage damage, eFx hitFx) {
-    for (const auto& victim : Detect()) HitWithFx(*victim, damage, hitFx);
+    const StrikeLists::Lease victims(StrikeLists::Shared());
+    if (_detector) _detector->Detect(victims.List(), 1.f, _canHitStealth);
+    for (const auto& victim : victims.List()) HitWithFx(*victim, damage, hitFx);
 }
 
 Vec2 MissileBase::HitWithFx(IDamageable& victim, Damage& damage, eFx hitFx) {

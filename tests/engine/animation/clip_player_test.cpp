@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/sprite_library.h"
@@ -308,6 +311,28 @@ TEST_F(ClipTest, BonesReachForAPulledTargetOnlyWhileItIsPulled) {
     skeleton->OnPosed.RemoveAllListeners();
     engine.Step();
     EXPECT_NEAR(base::Distance(arm->LocalToWorld(base::kUp), {5, 6}), 0, 1e-4);
+}
+
+TEST(ClipTimeTest, ALoopWrapsItsTimeToTheBitAsTheRemainderOfADivisionDoes) {
+    for (const float length : {1.f, 0.9f, 1.3f, 1.4f, 0.15f, 1e-3f, 7.77f, 3e5f}) {
+        const Clip clip{.length = length, .loops = true};
+        std::vector<float> times = {length,
+                                    std::nextafter(length, 0.f),
+                                    std::nextafter(length, 2 * length),
+                                    -length / 3,
+                                    1e30f,
+                                    length * 0x1p20f,
+                                    std::nextafter(length * 0x1p20f, 0.f)};
+        for (int pass = 2; pass < 5000; pass += 7) times.push_back(static_cast<float>(pass) * length);
+        // A frame's steps, summed as a player sums them, over several hundred passes.
+        for (float time = 0; time < 700 * length; time += length / 37.3f) times.push_back(time);
+        for (const float time : times) {
+            const ClipPlayer::Playback playback{&clip, true, time};
+            const float expected = time >= 0 && time < length ? time : std::fmod(time, length);
+            EXPECT_EQ(std::bit_cast<uint32_t>(playback.ClipTime()), std::bit_cast<uint32_t>(expected))
+                << time << " in a loop of " << length;
+        }
+    }
 }
 
 }  // namespace

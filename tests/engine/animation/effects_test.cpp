@@ -194,6 +194,22 @@ TEST_F(EffectsTest, ATiledLineIsCutWhereItsSpriteEnds) {
     }
 }
 
+// A closed line turns at its first point as at its other corners, so that a ring has no seam: the corners of a square
+// stick out along their diagonals, the first and last as the second does.
+TEST_F(EffectsTest, AClosedLineTurnsAtItsFirstPointAsAtItsOtherCorners) {
+    const auto line = Make<LineRenderer>(R"(<Line name="Subject" points="0 0 2 0 2 2 0 2" loop="true" width="0.2"/>)");
+    DrawList list;
+    line->Draw(list, {});
+    const std::span<const Vertex> vertices = list.Vertices();
+    ASSERT_EQ(vertices.size(), 16u) << "a quad for each side";
+    const std::pair<int, Vec2> corners[] = {{0, {-0.1f, -0.1f}}, {1, {0.1f, 0.1f}},  {4, {2.1f, -0.1f}},
+                                            {5, {1.9f, 0.1f}},   {14, {0.1f, 0.1f}}, {15, {-0.1f, -0.1f}}};
+    for (const auto& [index, expected] : corners) {
+        EXPECT_NEAR(vertices[index].position.x, expected.x, 1e-5f) << index;
+        EXPECT_NEAR(vertices[index].position.y, expected.y, 1e-5f) << index;
+    }
+}
+
 TEST_F(EffectsTest, ATrailCoversItsLastMomentsAndForgetsAnEarlierLife) {
     const auto trail = Make<TrailRenderer>(R"(<Trail name="Subject" time="0.5"/>)");
     for (int frame = 0; frame < 60; ++frame) {

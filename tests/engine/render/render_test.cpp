@@ -531,6 +531,42 @@ TEST(DrawList, GeometryJoinsAnEarlierCallOfItsTextureOnlyWhereNothingSinceOverla
     }
 }
 
+// Pieces that join an earlier call one after another, as a ribbon's or a system's particles do over the sprites of
+// another atlas, are each held to what lies above that call then, also after the call above it has grown.
+TEST(DrawList, PiecesThatJoinAnEarlierCallInARowStopWhereALaterCallLies) {
+    const Texture a(4, 4), b(4, 4);
+    const Pixel light = Tint(base::Color::White(), true);
+    struct Piece {
+        const Texture* texture;
+        float left;
+        Pixel color;
+    };
+    const auto lefts = [](const DrawList::Batch& batch) {
+        std::vector<float> found;
+        for (int i = 0; i < batch.vertexCount; i += 4) found.push_back(batch.vertices[i].position.x);
+        return found;
+    };
+    const struct {
+        std::vector<Piece> pieces;
+        std::vector<std::pair<const Texture*, std::vector<float>>> batches;
+    } cases[] = {
+        {{{&a, 0, kWhite}, {&b, 20, kRed}, {&a, 50, kWhite}, {&a, 60, kWhite}, {&a, 25, kWhite}, {&a, 70, kWhite}},
+         {{&a, {0, 50, 60}}, {&b, {20}}, {&a, {25, 70}}}},
+        {{{&a, 0, kWhite}, {&b, 20, kRed}, {&a, 50, kWhite}, {&b, 70, kRed}, {&a, 75, kWhite}},
+         {{&a, {0, 50}}, {&b, {20, 70}}, {&a, {75}}}},
+        {{{&a, 0, kWhite}, {&b, 20, light}, {&a, 50, light}, {&a, 25, light}, {&a, 26, kWhite}},
+         {{&a, {0, 50, 25}}, {&b, {20}}, {&a, {26}}}},
+    };
+    for (const auto& [pieces, expected] : cases) {
+        DrawList list;
+        for (const Piece& piece : pieces)
+            list.AddRect(piece.texture, {}, {{piece.left, 0}, {piece.left + 10, 10}}, {}, piece.color);
+        std::vector<std::pair<const Texture*, std::vector<float>>> batches;
+        for (const DrawList::Batch& batch : list.Batches()) batches.emplace_back(batch.texture, lefts(batch));
+        EXPECT_EQ(batches, expected) << "case of " << pieces.size() << " pieces";
+    }
+}
+
 TEST(DrawList, EachCallHoldsItsOwnGeometryAndTheJoinedListAgreesWithIt) {
     // A, B, A overlapping makes three calls; the crowd that follows grows each call's storage past its first room.
     const Texture a(4, 4), b(4, 4);

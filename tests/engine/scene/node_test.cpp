@@ -41,6 +41,23 @@ QS_COMPONENT(OtherMoveWatcher);
 
 namespace {
 
+/// Keeps every callback of Component's own.
+class Plain final : public engine::Component {};
+
+/// Hides its overrides, so that they can only be reached through the component.
+class HiddenLife final : public Probe {
+    void OnEnable() override { Note("HiddenEnable"); }
+    void OnSpawned() override { Note("Spawned"); }
+    void OnDespawned() override { Note("Despawned"); }
+};
+
+}  // namespace
+
+QS_COMPONENT(Plain);
+QS_COMPONENT(HiddenLife);
+
+namespace {
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -214,9 +231,18 @@ TEST_F(Objects, ComponentsAreFoundByInterfaceUpAndDown) {
         virtual ~IMark() = default;
     };
     struct Marked : Probe, IMark {};
+    struct Sealed final : Probe {};
     const Ref<Marked> top = Make<Marked>("top");
     const Ref<Probe> middle = Make("middle", top->GetNode());
     const Ref<Marked> bottom = Make<Marked>("bottom", middle->GetNode(), false);
+    const Ref<Sealed> sealed = bottom->GetNode()->AddComponent<Sealed>();
+
+    // A final class is found by its kind, the others by their classes.
+    EXPECT_FALSE(top->GetComponent<Sealed>());
+    EXPECT_EQ(bottom->GetComponent<Sealed>(), sealed);
+    EXPECT_EQ(bottom->GetComponent<Probe>(), bottom);
+    EXPECT_THAT(top->GetComponentsInChildren<Sealed>(Search::IncludeInactive), ElementsAre(sealed));
+    EXPECT_THAT(top->GetComponentsInChildren<Probe>(Search::IncludeInactive), ElementsAre(top, middle, bottom, sealed));
 
     const Ref<IMark> mark = middle->GetComponentInParent<IMark>();
     EXPECT_EQ(mark.As<Marked>(), top);
@@ -497,6 +523,30 @@ TEST_F(Objects, SparesComeToEveryStockAtTheSamePace) {
 
 // Resting instances wait out of the scene's way: one switched on again by its last user after the despawn is not
 // enabled, and it is itself again when it is next handed out.
+// Switching on and off calls a class's own callbacks directly where it may, through the component where the class
+// hides them, and nothing where the class has none; either way each component gets its own class's override.
+TEST_F(Objects, APooledTreeGetsEachClassesOwnCallbacksAsItComesAndGoes) {
+    static_assert(!detail::kKindOf<Plain>.awake && !detail::kKindOf<Plain>.onEnable &&
+                  !detail::kKindOf<Probe>.onSpawned);
+    static_assert(detail::kKindOf<Counted>.onEnable == &detail::OnEnableCall::Own<Counted>);
+    static_assert(detail::kKindOf<HiddenLife>.onEnable == &detail::OnEnableCall::Virtual);
+    Templates::Get().LoadText(R"(<HiddenLife name="Life"><Counted name="heir" component="Plain"/></HiddenLife>)");
+    Pool& pool = Pool::Get("FX");
+    const Ref<HiddenLife> life = pool.Spawn<HiddenLife>("Life");
+    const Ref<Plain> plain = life->GetComponentInChildren<Plain>();
+    EXPECT_TRUE(plain->IsActiveAndEnabled());
+    EXPECT_THAT(Probe::TakeJournal(),
+                ElementsAre("Built", "heir.Awake", "Life.Awake", "heir.Enable", "Life.HiddenEnable", "Life.Spawned"));
+
+    Despawn(life->GetNode());
+    EXPECT_FALSE(plain->IsActiveAndEnabled());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("Life.Despawned", "Life.Disable", "heir.Disable"));
+    engine.Step();
+    EXPECT_EQ(pool.Spawn<HiddenLife>("Life"), life);
+    EXPECT_TRUE(plain->IsActiveAndEnabled());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("heir.Enable", "Life.HiddenEnable", "Life.Spawned"));
+}
+
 TEST_F(Objects, AResumedRestingInstanceStaysOutOfTheSceneUntilItIsSpawned) {
     Templates::Get().LoadText(R"(<Probe name="Shot"/>)");
     Pool& pool = Pool::Get("MISSILE");

@@ -113,6 +113,27 @@ TEST_F(UiPainting, LabelsShareOneDrawCallAndAreRasterisedForTheWindow) {
     }
 }
 
+// A label keeps where its glyphs lie in the atlas from one frame to the next, and finds them again once the atlas has
+// started afresh: here right of the first glyph that went in after the start.
+TEST_F(UiPainting, ALabelFindsItsGlyphsAgainOnceTheAtlasStartsAfresh) {
+    Show(R"(<Text literal="H" fontSize="100" outline="0"/>)");
+    const auto cornerUv = [] { return PaintFrame().Vertices()[0].uv; };
+    const Vec2 before = cornerUv();
+    EXPECT_EQ(cornerUv(), before);
+
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    const int generation = atlas.Generation();
+    UvRect first;
+    for (char32_t letter = U'一'; atlas.Generation() == generation && letter < U'一' + 400; ++letter) {
+        atlas.BeginFrame();
+        first = atlas.Find(Font::Get().Find(letter), 190, 0).uv;
+    }
+    ASSERT_NE(atlas.Generation(), generation) << "the atlas never started afresh";
+    const Vec2 after = cornerUv();
+    EXPECT_NE(after, before);
+    EXPECT_GE(after.x, first.bottomRight.x);
+}
+
 TEST_F(UiPainting, ACanvasGrowsWithATallerWindow) {
     Show(R"(<Image color="red"/>)");
     Screen::Resize({1080, 2400});

@@ -78,6 +78,10 @@ TEST_F(WavesTest, TheFieldKeepsItsOrderAsEnemiesLeave) {
     EXPECT_EQ(Enemies(), expected);
     registry.DeSpawnEnemy(unlisted[0]);
     EXPECT_EQ(Enemies(), expected);
+    // The group keeps those of the old wave, which are still out.
+    std::vector<Ref<Enemy>> grouped = unlisted;
+    grouped.insert(grouped.end(), expected.begin(), expected.end());
+    EXPECT_EQ(EnemySpawnManager::GetSpawnInfo(eEntityGroup::ENEMY).AllUnits, grouped);
 }
 
 TEST_F(WavesTest, SpreadBatchesOverTheDurationThenRest) {

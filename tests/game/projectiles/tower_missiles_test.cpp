@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "game/battle_ui/camera_manager.h"
 #include "game/projectiles/detectors.h"
@@ -102,6 +104,22 @@ TEST_F(PoisonMissiles, AnOuterOneBowsToItsSideAndArrivesOnTime) {
     EXPECT_NEAR((Lost(enemy) - 1.8 * HitOf("Tower2_Missile")) / HitOf("Tower2_Missile_3"), 2, kTolerance);
 }
 
+TEST_F(PoisonMissiles, StrikeAndSetAlightEachEnemyOnTheirWayOnce) {
+    Card(T_1003_APPLY_PATH_IMPACT, 1);
+    Card(T_1003_FIRE_TRANSITION, 1);
+    // Made from the far end, so that the flight meets them in the opposite order to their making, and each lies within
+    // reach of the flight for many frames.
+    std::vector<Ref<Enemy>> onTheWay;
+    for (const float y : {3.f, 2.5f, 2.f, 1.5f, 1.f}) onTheWay.push_back(Post({0.2f, y}));
+    Fire("Tower2_Missile", {0, -2}, kUpward, Post({0, 6}));
+    AwaitNone("Tower2_Missile");
+    for (const Ref<Enemy>& enemy : onTheWay) {
+        // One strike, and a fifth of a hit that the burning has taken by the end of the flight.
+        EXPECT_NEAR(Hits(enemy, "Tower2_Missile"), 1.2, kTolerance) << enemy->Position().y;
+        EXPECT_TRUE(enemy->BuffModule().HasBuff(eBuff::BURN)) << enemy->Position().y;
+    }
+}
+
 TEST_F(PoisonMissiles, AKillScattersSmallOnesThatFindAnotherEnemy) {
     Card(T_1003_MISSILE_KILL_ADD, 3);
     Card(T_1003_HIT_CHILDMISSILE_ADD_CHANCE_PCT, 100);
@@ -126,6 +144,25 @@ TEST_F(PoisonMissiles, TakeAnotherTargetOrGiveUp) {
     Fire("Tower2_Missile", {0, -2});
     RunFor(0.1);
     EXPECT_EQ(Count("Tower2_Missile"), 0);
+}
+
+TEST_F(PoisonMissiles, AGroundSetOffByAHitOfAnotherLetsTheOtherFinishOnItsOwnTargets) {
+    const Ref<Enemy> shared = Post({0, 1});
+    const Ref<Enemy> right = Post({1, 1});
+    const Ref<Enemy> left = Post({-1, 1});
+    const auto outer = Fire<Missile_Tower2_2>("Tower2_Missile_2", {0.5f, 1});
+    const auto inner = Fire<Missile_Tower2_2>("Tower2_Missile_2", {-0.5f, 1});
+    // The first hit on the enemy in the middle sets off the left ground before the right one has reached its second
+    // target.
+    const auto innerStrikes = std::make_shared<int>(0);
+    shared->OnHit.AddListener(inner.Get(), [inner, innerStrikes] {
+        if ((*innerStrikes)++ == 0) inner->Attack({});
+    });
+    outer->Attack({});
+    EXPECT_EQ(*innerStrikes, 2);
+    EXPECT_NEAR(Hits(shared, "Tower2_Missile_2"), 2, kTolerance);
+    EXPECT_NEAR(Hits(right, "Tower2_Missile_2"), 1, kTolerance);
+    EXPECT_NEAR(Hits(left, "Tower2_Missile_2"), 1, kTolerance);
 }
 
 // Lasers

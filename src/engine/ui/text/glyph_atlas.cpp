@@ -34,6 +34,7 @@ void GlyphAtlas::BeginFrame() {
 }
 
 void GlyphAtlas::Clear() {
+    ++_generation;
     _entries.clear();
     _recent.fill({});
     _shelfX = _shelfY = _shelfHeight = 0;

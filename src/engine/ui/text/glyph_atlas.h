@@ -29,6 +29,8 @@ public:
     /// A plain white spot, for underlines.
     UvRect Solid() const;
     const Texture& GetTexture() const { return _texture; }
+    /// Changes whenever the atlas starts afresh, and with it every entry.
+    int Generation() const { return _generation; }
 
 private:
     GlyphAtlas();
@@ -51,6 +53,7 @@ private:
     /// Numbers repeat from frame to frame, so most glyphs are found here without rounding their sizes or asking the
     /// map. Each has a place of its own, picked from its glyph and size; the map never moves an entry that it holds.
     std::array<Recent, kRecent> _recent{};
+    int _generation = 0;
     int _shelfX = 0;
     int _shelfY = 0;
     int _shelfHeight = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/text/text_painter.h"
 
+#include <span>
+
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
 
@@ -23,12 +25,19 @@ public:
         if (toPixels.xAxis.y == 0 && base::Approximately(scale, _rasterScale)) _pixelRows = toPixels;
     }
 
-    void Paint(const PlacedCharacter& character, float outline, float drop, base::Color color) {
+    float RasterScale() const { return _rasterScale; }
+
+    /// None for a blank.
+    const GlyphAtlas::Entry* Find(const PlacedCharacter& character, float outline) {
+        return character.IsBlank() ? nullptr
+                                   : &_atlas.Find(character.glyph, character.fontSize * _rasterScale, outline);
+    }
+
+    /// `glyph` is what `Find` gives for the character and outline.
+    void Paint(const PlacedCharacter& character, const GlyphAtlas::Entry* glyph, float outline, float drop,
+               base::Color color) {
         const Vec2 pen(character.pen.x, OnPixelRow(character.pen.y - drop * character.fontSize));
-        if (!character.IsBlank()) {
-            const auto& entry = _atlas.Find(character.glyph, character.fontSize * _rasterScale, outline);
-            Add(entry.area, entry.uv, pen, character.fontSize, color);
-        }
+        if (glyph) Add(glyph->area, glyph->uv, pen, character.fontSize, color);
         if (character.style.underlined) {
             const float rim = outline / 2;
             const base::Rect line{{0, kUnderlineBottom - rim}, {character.glyph.advance, kUnderlineTop + rim}};
@@ -59,21 +68,48 @@ private:
 }  // namespace
 
 void PaintText(DrawList& list, const TextLayout& layout, const TextPaint& paint, base::Affine transform,
-               float restingScale) {
+               float restingScale, PaintedGlyphs* glyphs) {
     if (layout.characters.empty() || base::Cross(transform.xAxis, transform.yAxis) == 0) return;
     Painter painter(list, transform, restingScale);
     const base::Color tint = paint.tint.WithAlpha(paint.tint.a * paint.color.a);
 
-    // The outline lies under the whole letter. Fading it faster keeps it from showing through a fading one.
-    const base::Color outlineColor = paint.outlineColor * tint.WithAlpha(tint.a * tint.a);
-    for (const PlacedCharacter& character : layout.characters) {
-        const base::Color color =
-            outlineColor.WithAlpha(outlineColor.a * character.style.color.value_or(base::Color{}).a);
-        if (paint.shadow > 0) painter.Paint(character, paint.outline, paint.shadow, color);
-        if (paint.outline > 0) painter.Paint(character, paint.outline, 0, color);
+    // The entries hold while the atlas has not started afresh and the characters are asked for at the same sizes.
+    const std::span<const PlacedCharacter> characters = layout.characters;
+    const int generation = GlyphAtlas::Get().Generation();
+    const bool isKnown = glyphs && glyphs->entries.size() == 2 * characters.size() &&
+                         glyphs->atlasGeneration == generation && glyphs->rasterScale == painter.RasterScale() &&
+                         glyphs->outline == paint.outline;
+    if (glyphs && !isKnown) {
+        // In the memory of the entries before, as a label that grows into view is painted at a few sizes in turn.
+        glyphs->entries.assign(2 * characters.size(), nullptr);
+        glyphs->atlasGeneration = generation;
+        glyphs->rasterScale = painter.RasterScale();
+        glyphs->outline = paint.outline;
     }
-    for (const PlacedCharacter& character : layout.characters) {
-        painter.Paint(character, 0, 0, character.style.color.value_or(paint.color.WithAlpha(1)) * tint);
+    const auto glyphOf = [&](std::size_t index, bool isOutlined) {
+        if (isKnown) return glyphs->entries[2 * index + isOutlined];
+        const GlyphAtlas::Entry* glyph = painter.Find(characters[index], isOutlined ? paint.outline : 0);
+        if (glyphs) glyphs->entries[2 * index + isOutlined] = glyph;
+        return glyph;
+    };
+
+    // The outline lies under the whole letter. Fading it faster keeps it from showing through a fading one. Its shadow
+    // is the same glyph, lower down.
+    const base::Color outlineColor = paint.outlineColor * tint.WithAlpha(tint.a * tint.a);
+    if (paint.shadow > 0 || paint.outline > 0) {
+        for (std::size_t index = 0; index < characters.size(); ++index) {
+            const PlacedCharacter& character = characters[index];
+            const base::Color color =
+                outlineColor.WithAlpha(outlineColor.a * character.style.color.value_or(base::Color{}).a);
+            const GlyphAtlas::Entry* glyph = glyphOf(index, true);
+            if (paint.shadow > 0) painter.Paint(character, glyph, paint.outline, paint.shadow, color);
+            if (paint.outline > 0) painter.Paint(character, glyph, paint.outline, 0, color);
+        }
+    }
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const PlacedCharacter& character = characters[index];
+        painter.Paint(character, glyphOf(index, false), 0, 0,
+                      character.style.color.value_or(paint.color.WithAlpha(1)) * tint);
     }
 }
 

@@ -90,10 +90,10 @@ Ref<Node> EnemySpawnManager::ParentOfEnemies() const {
     return battle && battle->EnemySpawner() ? Ref<Node>(battle->EnemySpawner()->GetNode()) : _trUnit;
 }
 
-void EnemySpawnManager::DeSpawnEnemy(Ref<Enemy> unit, bool isDelay) {
-    if (!Unregister(unit) || !unit) return;
+bool EnemySpawnManager::DeSpawnEnemy(Ref<Enemy> unit, bool isDelay) {
+    if (!Unregister(unit) || !unit) return false;
     unit->Clear();
-    if (_isDestroying) return;
+    if (_isDestroying) return true;
 
     const Ref<Node> node = unit->GetNode();
     if (isDelay) {
@@ -101,6 +101,7 @@ void EnemySpawnManager::DeSpawnEnemy(Ref<Enemy> unit, bool isDelay) {
     } else {
         Park(node);
     }
+    return true;
 }
 
 void EnemySpawnManager::DespawnAll() {

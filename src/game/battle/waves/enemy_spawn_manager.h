@@ -30,8 +30,9 @@ public:
     /// The same with the usual receipt: the enemy group and the row's role.
     Ref<Enemy> SpawnEnemy(const TEnemy& row, Vec2 position);
     std::vector<Ref<Enemy>> SpawnEnemies(const std::vector<EnemyReceiptPtr>& receipts);
-    /// Does nothing for an enemy that is not listed.
-    void DeSpawnEnemy(Ref<Enemy> unit, bool isDelay = false);
+    /// Clears the enemy and takes it off the field. Does nothing for an enemy that is not listed, and then returns
+    /// false.
+    bool DeSpawnEnemy(Ref<Enemy> unit, bool isDelay = false);
     void DespawnAll();
 
 private:

@@ -35,14 +35,15 @@ std::optional<SymbolColumn> MarkOf(eDamageTextType type) {
     return std::nullopt;
 }
 
+/// Each glyph's sprite as a list of one for a particle system to pick from, made once and shared by every number.
 struct GlyphSprites {
-    engine::Sprite At(int row, int column) {
-        engine::Sprite& sprite = cells[row][column];
-        if (!sprite) sprite = engine::Sprite::Get(base::Format("damage_{0}_{1}", row, column));
-        return sprite;
+    const engine::SharedList<engine::Sprite>& At(int row, int column) {
+        engine::SharedList<engine::Sprite>& sprites = cells[row][column];
+        if (sprites.empty()) sprites = {engine::Sprite::Get(base::Format("damage_{0}_{1}", row, column))};
+        return sprites;
     }
 
-    engine::Sprite cells[Atlas::AtlasRowCount][Atlas::AtlasColumnCount];
+    engine::SharedList<engine::Sprite> cells[Atlas::AtlasRowCount][Atlas::AtlasColumnCount];
 };
 
 engine::Routine DespawnAfter(Ref<Node> root, float seconds) {
@@ -116,7 +117,7 @@ void DamageTextParticle::Init(eDamageTextType type, double value) {
 
 void DamageTextParticle::ShowGlyph(const Glyph& glyph) const {
     engine::ParticleSystem& particles = *_particles;
-    particles.settings.sprites.assign(1, engine::Engine::Service<GlyphSprites>().At(glyph.row, glyph.column));
+    particles.settings.sprites = engine::Engine::Service<GlyphSprites>().At(glyph.row, glyph.column);
     const Vec2 place{glyph.x, 0};
     if (!SharedParticleHub::Enabled) return particles.EmitAt(particles.GetNode()->LocalToWorld(place));
 

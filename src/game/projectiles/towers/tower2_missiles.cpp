@@ -54,9 +54,12 @@ float Between(float low, float high) {
     return engine::Engine::Random().Range(low, high);
 }
 
+/// Keeps `list` in the order of the enemies' creation, so that a missile that flies through a crowd asks whether it has
+/// met an enemy by halving the list rather than by reading all of it.
 bool AddOnce(EnemyList& list, Ref<Enemy> enemy) {
-    if (std::find(list.begin(), list.end(), enemy) != list.end()) return false;
-    list.push_back(enemy);
+    const auto place = std::lower_bound(list.begin(), list.end(), enemy);
+    if (place != list.end() && *place == enemy) return false;
+    list.insert(place, enemy);
     return true;
 }
 

@@ -88,6 +88,7 @@ private:
     float _straightTimer = 0.f;
     bool _hasBounced = false;
 
+    /// The enemies that the flight has set alight and struck on its way, each in the order of their creation.
     std::vector<Ref<Enemy>> _firedEnemies;
     std::vector<Ref<Enemy>> _pathImpactTargets;
     std::vector<Ref<Enemy>> _aliveBuffer;
