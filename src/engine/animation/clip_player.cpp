@@ -217,6 +217,19 @@ void ClipPlayer::Raise(const Clip::Cue& cue) {
     if (!cue.name.empty()) OnEvent.Dispatch(cue.name);
 }
 
+template <bool kMayStep, class Take>
+[[gnu::always_inline]] inline void ClipPlayer::SampleKeyed(const Clip& clip, float time, Take take) {
+    float value = 0;
+    for (const Clip::Track& keyed : clip.tracks) {
+        if (static_cast<uint32_t>(keyed.target) >= _targetCount) continue;
+        Target& target = _targets[keyed.target];
+        // A track that repeats the value of the one before it is not sampled again.
+        if (!keyed.repeatsLast)
+            value = keyed.Sample(time, kMayStep && AnimatedProperty::IsStepped(target.property.GetChannel()));
+        take(target, value);
+    }
+}
+
 void ClipPlayer::Sample(int index) {
     Track& track = _tracks[index];
     const bool isBlank = !track.playback.clip && track.mixLeft <= 0;
@@ -225,15 +238,8 @@ void ClipPlayer::Sample(int index) {
     ForEachBusy([&](uint32_t i) { _targets[i].shown[index] = {}; });
     if (const Clip* clip = track.playback.clip) {
         _busy |= clip->keyed;
-        const float time = track.playback.ClipTime() / clip->length;
-        float value = 0;
-        for (const Clip::Track& keyed : clip->tracks) {
-            if (static_cast<uint32_t>(keyed.target) >= _targetCount) continue;
-            Target& target = _targets[keyed.target];
-            if (!keyed.repeatsLast)
-                value = keyed.Sample(time, AnimatedProperty::IsStepped(target.property.GetChannel()));
-            target.shown[index] = {value, 1};
-        }
+        SampleKeyed<true>(*clip, track.playback.ClipTime() / clip->length,
+                          [&](Target& target, float value) { target.shown[index] = {value, 1}; });
     }
     if (track.mixLeft <= 0) return;
     const float oldShare = track.mixLeft / _mixTimes[index];
@@ -278,16 +284,11 @@ bool ClipPlayer::PoseAlone() {
     if ((_busy & ~clip->keyed & all) != 0) return false;
     track.isBlank = false;
     _busy |= clip->keyed;
-    const float time = track.playback.ClipTime() / clip->length;
-    float value = 0;
-    for (const Clip::Track& keyed : clip->tracks) {
-        if (static_cast<uint32_t>(keyed.target) >= _targetCount) continue;
-        Target& target = _targets[keyed.target];
-        if (!keyed.repeatsLast) value = keyed.Sample(time, false);
+    SampleKeyed<false>(*clip, track.playback.ClipTime() / clip->length, [](Target& target, float value) {
         target.shown[0] = {value, 1};
         // The blend's neutral value times no share, which is 0 for each channel, and then the track's value.
         target.property.Set(0.f + value);
-    }
+    });
     track.posedSerial = track.serial;
     track.posedTime = track.playback.time;
     track.wasMixing = false;

@@ -117,6 +117,10 @@ private:
     /// Calls `visit` with the index of each target that may have a say or be away from its rest, in order.
     template <class Visit>
     void ForEachBusy(Visit visit) const;
+    /// Calls `take(target, value)` for each target that `clip` keys, with its value at `time`, a fraction of the clip.
+    /// A stepped channel jumps from key to key, which only a clip that is not plain has.
+    template <bool kMayStep, class Take>
+    void SampleKeyed(const Clip& clip, float time, Take take);
     void Raise(const Clip::Cue& cue);
     /// For the loop over all players: calls the Advance of the class it is, from what that loop reads anyway.
     void AdvanceInLoop(float deltaTime);
