@@ -9,6 +9,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/async/task.h"
 #include "engine/frame_costs.h"
+#include "engine/heap_pages.h"
 #include "engine/scene/lifetimes.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -58,6 +59,7 @@ struct Engine::State {
 Engine::Engine(EngineConfig config) : _state(new State{std::move(config)}) {
     if (g_engine) throw std::logic_error("there is an engine already");
     g_engine = this;
+    KeepHeapOnLargePages();
     Time::Reset();
     // Made first, so that they end last.
     Service<Templates>();
@@ -140,6 +142,7 @@ void Engine::Step(double realSeconds) {
     Time::Advance(realSeconds);
     for (int phase = 0; phase < kPhaseCount; ++phase) RunPhase(static_cast<Phase>(phase));
     Service<Lifetimes>().FinishFrame();
+    KeepHeapOnLargePages();
     _state->isStepping = false;
 }
 
