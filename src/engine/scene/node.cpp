@@ -113,18 +113,18 @@ void Node::MoveUnder(Node* parent) {
     if (Node* old = std::exchange(_parent, parent)) {
         // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
         // instances leave from the front, the longest rested first.
-        std::vector<Node*>& siblings = old->_children;
-        auto front = siblings.begin();
-        auto back = siblings.end() - 1;
+        ChildList& siblings = old->_children;
+        Node* const* front = siblings.begin();
+        Node* const* back = siblings.end() - 1;
         while (*front != this && *back != this) {
             ++front;
             --back;
         }
-        siblings.erase(*back == this ? back : front);
+        siblings.EraseAt((*back == this ? back : front) - siblings.begin());
         old->NotifyChildrenChanged();
     }
     if (parent) {
-        parent->_children.push_back(this);
+        parent->_children.PushBack(this);
         if (_hasParentWatchers) parent->MarkParentWatchers();
         if (_worldVersion & kWatchedBit) parent->MarkMoveWatchers();
         parent->NotifyChildrenChanged();
@@ -188,9 +188,9 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
     if (!_parent) return;
-    std::vector<Node*>& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + base::Clamp(index, 0, _parent->ChildCount()), this);
+    ChildList& siblings = _parent->_children;
+    siblings.EraseAt(std::ranges::find(siblings, this) - siblings.begin());
+    siblings.InsertAt(base::Clamp(index, 0, _parent->ChildCount()), this);
     _parent->NotifyChildrenChanged();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/math.h"
+#include "engine/scene/child_list.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -306,7 +307,7 @@ private:
     /// Whether a node below this one has a component that wants OnMoved. Once set it stays.
     bool _hasMoveWatchersBelow = false;
     mutable uint32_t _paintCache = 0;
-    std::vector<Node*> _children;
+    ChildList _children;
 
     alignas(kLineSize) mutable base::Affine _world;
     base::Vec2 _position;
