@@ -70,7 +70,8 @@ private:
     std::set<Ref<Enemy>> ClearField(const TEnemy& row, bool withBuffs) {
         std::set<Ref<Enemy>> seen;
         Play(fmt::format("the end of {} and all that it brought", row.id), [&] {
-            const EnemyList enemies = EnemySpawnManager::Inst()->ListAllUnit;
+            const UnitList<Enemy>& listed = EnemySpawnManager::Inst()->ListAllUnit;
+            const EnemyList enemies(listed.begin(), listed.end());
             seen.insert(enemies.begin(), enemies.end());
             for (const Ref<Enemy>& enemy : enemies) {
                 const bool isDue = _driver.FrameCount() % kFramesBetweenShots == 0;

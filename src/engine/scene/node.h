@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "base/math.h"
-#include "engine/scene/child_list.h"
+#include "base/two_ended_array.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 
 class Component;
+class Node;
 class Pool;
+
+/// A node's children, in their order.
+using ChildList = base::TwoEndedArray<Node*>;
 
 enum class Search { ActiveOnly, IncludeInactive };
 

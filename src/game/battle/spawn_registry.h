@@ -5,18 +5,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "base/two_ended_array.h"
 #include "game/battle/spawn_receipt.h"
 
 namespace game {
+
+/// Units in the order they came. The oldest tend to die first, so a death near the front moves none or few of the
+/// rest.
+template <class Unit>
+using UnitList = base::TwoEndedArray<Ref<Unit>>;
 
 template <class Unit>
 struct SpawnInfo {
     bool IsLivingUnitEmpty() const { return LivingUnits.empty(); }
 
-    std::vector<Ref<Unit>> AllUnits;
-    std::vector<Ref<Unit>> LivingUnits;
+    UnitList<Unit> AllUnits;
+    UnitList<Unit> LivingUnits;
 };
 
 template <class Unit>
@@ -32,18 +37,18 @@ public:
         }
     }
 
-    std::vector<Ref<Unit>> ListAllUnit;
+    UnitList<Unit> ListAllUnit;
 
 protected:
     void Register(Ref<Unit> unit, eEntityGroup group) {
         CountListedAgainIfChanged();
-        ListAllUnit.push_back(unit);
+        ListAllUnit.PushBack(unit);
         _counts.Add(unit.Id(), kListedColumn);
         ++_listedSize;
         const auto place = static_cast<std::size_t>(group);
-        _dicSpawnInfo[place].AllUnits.push_back(unit);
+        _dicSpawnInfo[place].AllUnits.PushBack(unit);
         _counts.Add(unit.Id(), kAllColumn + place);
-        _dicSpawnInfo[place].LivingUnits.push_back(unit);
+        _dicSpawnInfo[place].LivingUnits.PushBack(unit);
         _counts.Add(unit.Id(), kLivingColumn + place);
     }
 
@@ -111,33 +116,49 @@ private:
         _listedSize = ListAllUnit.size();
     }
 
-    /// The first place from `from` on that holds the unit, or the end. Refs are equal when their ids are, so only the
-    /// ids are read, eight to a step: a compare and a jump for each unit, where a search for the Ref cost twice that.
-    static size_t Find(const std::vector<Ref<Unit>>& units, const Ref<Unit>& unit, size_t from) {
+    /// A place that holds the unit, or the end. Searched from both ends at once, as units leave the list from both
+    /// ends more often than from the middle. Refs are equal when their ids are, so only the ids are read, eight to a
+    /// step: a compare and a jump for each unit, where a search for the Ref cost twice that.
+    static size_t Find(const UnitList<Unit>& units, const Ref<Unit>& unit) {
         constexpr size_t kBlock = 8;
         const int id = unit.Id();
-        size_t at = from;
-        for (; at + kBlock <= units.size(); at += kBlock) {
-            bool isInBlock = false;
-            for (size_t i = 0; i < kBlock; ++i) isInBlock |= units[at + i].Id() == id;
-            if (isInBlock) break;
+        // What is still to be searched.
+        size_t low = 0;
+        size_t high = units.size();
+        while (high - low >= 2 * kBlock) {
+            bool isInLow = false;
+            bool isInHigh = false;
+            for (size_t i = 0; i < kBlock; ++i) {
+                isInLow |= units[low + i].Id() == id;
+                isInHigh |= units[high - kBlock + i].Id() == id;
+            }
+            if (isInLow) {
+                high = low + kBlock;
+            } else if (isInHigh) {
+                low = high - kBlock;
+            } else {
+                low += kBlock;
+                high -= kBlock;
+                continue;
+            }
+            break;
         }
-        for (; at < units.size(); ++at) {
-            if (units[at].Id() == id) return at;
+        for (; low < high; ++low) {
+            if (units[low].Id() == id) return low;
         }
         return units.size();
     }
 
     /// Takes every copy of the unit out and keeps the order of the rest, as std::erase does: a burst of kills takes
     /// hundreds out of lists of hundreds. `column` is the list's in IdCounts.
-    size_t Erase(std::vector<Ref<Unit>>& units, std::size_t column, const Ref<Unit>& unit) {
+    size_t Erase(UnitList<Unit>& units, std::size_t column, const Ref<Unit>& unit) {
         if (units.empty()) return 0;
         const int32_t id = unit.Id();
         size_t erased = 0;
-        for (size_t at = 0; _counts.Of(id, column) > 0;) {
-            at = Find(units, unit, at);
+        while (_counts.Of(id, column) > 0) {
+            const size_t at = Find(units, unit);
             if (at == units.size()) break;
-            units.erase(units.begin() + static_cast<std::ptrdiff_t>(at));
+            units.EraseAt(at);
             _counts.Remove(id, column);
             ++erased;
         }

@@ -95,7 +95,7 @@ protected:
     static void Kill(Ref<Enemy> enemy) { enemy->Hit(Damage(Hero(), {}, kTough), enemy->Position()); }
 
     void Run(double seconds) { _engine->StepSeconds(seconds); }
-    static EnemyList Living() { return Enemies(); }
+    static EnemyList Living() { return {Enemies().begin(), Enemies().end()}; }
     static double DomeLoss() { return kTough - Battle()->Dome()->Health(); }
 
 private:

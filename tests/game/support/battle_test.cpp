@@ -96,7 +96,7 @@ void BattleTest::Strike(Ref<IDamageable> target, double damage) {
     target->Hit(hit, target.As<engine::Component>()->Position());
 }
 
-const std::vector<Ref<Enemy>>& BattleTest::Enemies() {
+const UnitList<Enemy>& BattleTest::Enemies() {
     return EnemySpawnManager::Inst()->ListAllUnit;
 }
 

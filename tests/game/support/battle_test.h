@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/in_game_manager.h"
+#include "game/battle/spawn_registry.h"
 #include "game/battle/stats/stat_id.h"
 #include "game/battle/units/acter.h"
 #include "game/enemies/enemy.h"
@@ -41,7 +42,7 @@ protected:
     /// A plain enemy that stands still.
     static game::Ref<game::Enemy> SpawnDummy(game::Vec2 position, double health = kTough);
     static void Strike(game::Ref<game::IDamageable> target, double damage);
-    static const std::vector<game::Ref<game::Enemy>>& Enemies();
+    static const game::UnitList<game::Enemy>& Enemies();
     /// The projectiles of this template that are out now.
     static std::vector<game::Ref<game::Node>> Projectiles(std::string_view name);
 };

@@ -23,7 +23,7 @@ struct Lowest {
     float score = base::kInfinity;
 };
 
-const EnemyList& AllEnemies() {
+const UnitList<Enemy>& AllEnemies() {
     return EnemySpawnManager::Inst()->ListAllUnit;
 }
 

@@ -69,7 +69,7 @@ void EnemySpawner::Bind(engine::Binder& binder) {
 
 /// Newest first, by index: an enemy's step may kill others, or itself, and so shorten the list.
 void EnemySpawner::Update() {
-    const EnemyList& enemies = EnemySpawnManager::Inst()->ListAllUnit;
+    const UnitList<Enemy>& enemies = EnemySpawnManager::Inst()->ListAllUnit;
     // Hundreds step in a crowded frame, each somewhere else in memory: an enemy is asked for well ahead of its turn,
     // and what its step reads a little ahead, once the enemy itself has come.
     constexpr size_t kAhead = 4;
