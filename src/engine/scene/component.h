@@ -40,8 +40,8 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
-    /// For the engine's own components, which must only take note here. OnMoved comes at each change of the place
-    /// of the node or of one above it, before anybody has read the new world transform.
+    /// A component that wants it must only take note here, as a collider tells its world that it moved. OnMoved comes
+    /// at each change of the place of the node or of one above it, before anybody has read the new world transform.
     virtual void OnMoved() {}
     /// The node, or one above it, has a new parent.
     virtual void OnParentChanged() {}

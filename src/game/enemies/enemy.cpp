@@ -89,6 +89,11 @@ void Enemy::Awake() {
     RefreshColliderCache();
 }
 
+// Every frame of a walking enemy moves it: the test is of a field that the frame reads anyway.
+void Enemy::OnMoved() {
+    if (_isPlaceWatched) _place.owner->NoteMoved(*this);
+}
+
 void Enemy::BindVisualRoot() {
     const int order = _sortingGroup ? _sortingGroup->sortingOrder : 0;
     _sortingGroup = _visualRoot->GetOrAddComponent<engine::SortingGroup>();

@@ -9,6 +9,7 @@
 #include "engine/async/event.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
+#include "game/battle/waves/enemy_places.h"
 #include "game/enemies/damageable.h"
 #include "game/enemies/enemy_module_view.h"
 #include "game/enemies/enemy_move_controller.h"
@@ -64,6 +65,8 @@ public:
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;
+    /// Notes the move for the field's places of enemies.
+    void OnMoved() override;
 
     // A life, in the order in which the wave director calls it (enemy.cpp)
 
@@ -329,6 +332,7 @@ protected:
 
 private:
     friend class EnemyShieldDungeonBuff;
+    friend class EnemyPlaces;
     struct DeferredDeath;
     struct Statuses;
 
@@ -413,6 +417,8 @@ private:
     bool _hasBuffStats = false;
     /// The shield dungeon's advantages may do something at a hit; without them a hit does not look at them.
     bool _shieldDungeonActs = false;
+    /// Its next move is to be told to the places of the field (see EnemyPlaces::Mark).
+    bool _isPlaceWatched = false;
     float _attackAnimTimer = 0;
     float _pullHoldTimer = 0;
     float _cachedColliderRadius = 0;
@@ -459,6 +465,7 @@ private:
     engine::RoutineHandle _pullDash;
 
     double _stageAtkMultiplier = 1;
+    EnemyPlaces::Mark _place;
 };
 
 /// What a hit on the collider reaches: as the collider's node's IDamageable, read from the collider where the enemy has

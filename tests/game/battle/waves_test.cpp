@@ -84,6 +84,50 @@ TEST_F(WavesTest, TheFieldKeepsItsOrderAsEnemiesLeave) {
     EXPECT_EQ(EnemySpawnManager::GetSpawnInfo(eEntityGroup::ENEMY).AllUnits, grouped);
 }
 
+// The large missile's search by distance reads the places that the registry keeps; it must find what a walk over the
+// list finds, in the same order, however the enemies move, come and go.
+TEST_F(WavesTest, ASearchByDistanceFindsWhatAWalkOverTheListFinds) {
+    StartEmptyField();
+    EnemySpawnManager& registry = *EnemySpawnManager::Inst();
+    const Ref<EnemySpawner> spawner = Battle()->EnemySpawner();
+    base::Random random(7);
+    const auto place = [&] { return Vec2{random.Range(-2.f, 2.f), random.Range(0.f, 4.f)}; };
+    const auto walk = [&](Vec2 centre, float radius) {
+        std::vector<Ref<Enemy>> found;
+        for (const Ref<Enemy>& enemy : Enemies()) {
+            if (EnemySpawner::IsValidTarget(enemy, true, false) && base::Distance(enemy->Position(), centre) <= radius)
+                found.push_back(enemy);
+        }
+        return found;
+    };
+    std::vector<Ref<Enemy>> found;
+    const auto expectSame = [&](const char* after) {
+        for (int probe = 0; probe < 4; ++probe) {
+            const Vec2 centre = place();
+            spawner->FindAliveEnemiesWithin(found, centre, 1.f, true);
+            ASSERT_EQ(found, walk(centre, 1.f)) << after;
+        }
+    };
+
+    for (int i = 0; i < 150; ++i) SpawnDummy(place());
+    expectSame("the first search");
+    for (int round = 0; round < 30; ++round) {
+        const auto any = [&] { return Enemies()[random.Range(0, static_cast<int>(Enemies().size()))]; };
+        for (int i = 0; i < 10; ++i) any()->SetPosition(place());
+        for (int i = 0; i < 6; ++i) registry.DeSpawnEnemy(any());
+        for (int i = 0; i < 5; ++i) SpawnDummy(place());
+        any()->SetState(Enemy::eEnemyState::DEATH);
+        expectSame("moves, leaves and arrivals");
+    }
+    // Moving what they stand on moves them all; a new wave empties the list behind the registry's back.
+    spawner->GetNode()->SetPosition({0.5f, -0.25f});
+    expectSame("a move of the field");
+    registry.ListAllUnit.clear();
+    for (int i = 0; i < 30; ++i) SpawnDummy(place());
+    expectSame("a new wave");
+    spawner->GetNode()->SetPosition({});
+}
+
 TEST_F(WavesTest, SpreadBatchesOverTheDurationThenRest) {
     const double times[] = {0, 0.3, 0.6, 0.9, 3.9, 4.2, 4.5, 7.5, 7.8, 8.1, 11};
     const std::pair<eSpawnType, std::string_view> cases[] = {{eSpawnType::MIX, "AABBAABAABA"},

@@ -124,14 +124,12 @@ void EnemySpawner::FindAliveEnemies(EnemyList& buffer, bool canDetectStealth, bo
     }
 }
 
+// Asked every frame by each large missile that burns or strikes along its way: the places, which turn most away, are
+// read from one array.
 void EnemySpawner::FindAliveEnemiesWithin(EnemyList& buffer, Vec2 centre, float radius, bool canDetectStealth) const {
-    buffer.clear();
-    for (const Ref<Enemy> enemy : AllEnemies()) {
-        // The distance first: it is the cheaper test, and turns most away.
-        if (enemy && !(base::Distance(enemy->Position(), centre) > radius) &&
-            IsValidTarget(enemy, canDetectStealth, false))
-            buffer.push_back(enemy);
-    }
+    const Ref<EnemySpawnManager> registry = EnemySpawnManager::Inst();
+    registry->Places().FindWithin(registry->ListAllUnit, centre, radius, buffer);
+    std::erase_if(buffer, [&](const Ref<Enemy>& enemy) { return !IsValidTarget(enemy, canDetectStealth, false); });
 }
 
 void EnemySpawner::FindClosestEnemies(EnemyList& result, Vec2 position, int count, bool canDetectStealth,

@@ -41,6 +41,7 @@ void EnemySpawnManager::Bind(engine::Binder& binder) {
 bool EnemySpawnManager::Initialize() {
     TakeBackLeftovers();
     Reset(/*isInitialized=*/true);
+    _places.Clear();
     return true;
 }
 
@@ -48,6 +49,7 @@ void EnemySpawnManager::Clear() {
     DespawnAll();
     if (!_isDestroying) TakeBackLeftovers();
     Reset(/*isInitialized=*/false);
+    _places.Clear();
 }
 
 /// The enemies of an ended battle stay on show behind the result, unlisted. Their buffs must end with them.
@@ -70,6 +72,7 @@ Ref<Enemy> EnemySpawnManager::SpawnEnemy(EnemyReceiptPtr receipt) {
                                                       {.position = receipt->pos, .parent = ParentOfEnemies()});
     enemy->Init(receipt);
     Register(enemy, receipt->entityGroup);
+    _places.Add(*enemy);
     return enemy;
 }
 
@@ -92,6 +95,7 @@ Ref<Node> EnemySpawnManager::ParentOfEnemies() const {
 
 bool EnemySpawnManager::DeSpawnEnemy(Ref<Enemy> unit, bool isDelay) {
     if (!Unregister(unit) || !unit) return false;
+    _places.Remove(*unit);
     unit->Clear();
     if (_isDestroying) return true;
 
