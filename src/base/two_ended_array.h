@@ -69,6 +69,40 @@ public:
         _slots[_end++] = member;
     }
 
+    /// The place of a member that `isIt` takes, or size(): looked for from both ends at once, as members leave near the
+    /// ends more often than from the middle, and eight at a time from each, a test and no jump for each member. Of
+    /// several, one in the first block of eight from either end that holds one.
+    template <class Test>
+    std::size_t FindFromBothEnds(Test isIt) const {
+        constexpr std::size_t kBlock = 8;
+        const T* const members = begin();
+        // What is still to be searched.
+        std::size_t low = 0;
+        std::size_t high = size();
+        while (high - low >= 2 * kBlock) {
+            bool isInLow = false;
+            bool isInHigh = false;
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                isInLow |= isIt(members[low + i]);
+                isInHigh |= isIt(members[high - kBlock + i]);
+            }
+            if (isInLow) {
+                high = low + kBlock;
+                break;
+            }
+            if (isInHigh) {
+                low = high - kBlock;
+                break;
+            }
+            low += kBlock;
+            high -= kBlock;
+        }
+        for (; low < high; ++low) {
+            if (isIt(members[low])) return low;
+        }
+        return size();
+    }
+
     /// Before the member at `index`, or last for an index of size().
     void InsertAt(std::size_t index, const T& member) {
         if (_first > 0 && index < size() / 2) {

@@ -77,6 +77,22 @@ TEST(TwoEndedArray, AQueueThroughItReusesItsRoom) {
     EXPECT_LE(list.end(), firstSlots + 128);
 }
 
+// Every place of lists short and long, on both sides of a block's edge, is found, and an absent member is not.
+TEST(TwoEndedArray, FindsAMemberFromBothEnds) {
+    for (const int size : {0, 1, 7, 15, 16, 17, 33, 100}) {
+        // With room at the front, so that places count from the first member and not from the block.
+        TwoEndedArray<int> list;
+        list.PushBack(-1);
+        for (int i = 0; i < size; ++i) list.PushBack(i * 10);
+        list.EraseAt(0);
+        for (int i = 0; i < size; ++i) {
+            ASSERT_EQ(list.FindFromBothEnds([i](int member) { return member == i * 10; }), static_cast<size_t>(i))
+                << "member " << i << " of " << size;
+        }
+        EXPECT_EQ(list.FindFromBothEnds([](int member) { return member == 5; }), list.size()) << size;
+    }
+}
+
 TEST(TwoEndedArray, CopiesAndMovesKeepWhatWasThere) {
     TwoEndedArray<int> list;
     for (int i = 0; i < 10; ++i) list.PushBack(i);

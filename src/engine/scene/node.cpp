@@ -114,13 +114,9 @@ void Node::MoveUnder(Node* parent) {
         // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
         // instances leave from the front, the longest rested first.
         ChildList& siblings = old->_children;
-        Node* const* front = siblings.begin();
-        Node* const* back = siblings.end() - 1;
-        while (*front != this && *back != this) {
-            ++front;
-            --back;
-        }
-        siblings.EraseAt((*back == this ? back : front) - siblings.begin());
+        const std::size_t at = siblings.FindFromBothEnds([this](const Node* child) { return child == this; });
+        if (at == siblings.size()) throw std::logic_error(Path() + " is not among its parent's children");
+        siblings.EraseAt(at);
         old->NotifyChildrenChanged();
     }
     if (parent) {

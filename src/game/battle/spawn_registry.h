@@ -116,37 +116,11 @@ private:
         _listedSize = ListAllUnit.size();
     }
 
-    /// A place that holds the unit, or the end. Searched from both ends at once, as units leave the list from both
-    /// ends more often than from the middle. Refs are equal when their ids are, so only the ids are read, eight to a
-    /// step: a compare and a jump for each unit, where a search for the Ref cost twice that.
+    /// A place that holds the unit, or the end. Refs are equal when their ids are, so only the ids are read: a compare
+    /// for each unit, where a search for the Ref cost twice that.
     static size_t Find(const UnitList<Unit>& units, const Ref<Unit>& unit) {
-        constexpr size_t kBlock = 8;
         const int id = unit.Id();
-        // What is still to be searched.
-        size_t low = 0;
-        size_t high = units.size();
-        while (high - low >= 2 * kBlock) {
-            bool isInLow = false;
-            bool isInHigh = false;
-            for (size_t i = 0; i < kBlock; ++i) {
-                isInLow |= units[low + i].Id() == id;
-                isInHigh |= units[high - kBlock + i].Id() == id;
-            }
-            if (isInLow) {
-                high = low + kBlock;
-            } else if (isInHigh) {
-                low = high - kBlock;
-            } else {
-                low += kBlock;
-                high -= kBlock;
-                continue;
-            }
-            break;
-        }
-        for (; low < high; ++low) {
-            if (units[low].Id() == id) return low;
-        }
-        return units.size();
+        return units.FindFromBothEnds([id](const Ref<Unit>& listed) { return listed.Id() == id; });
     }
 
     /// Takes every copy of the unit out and keeps the order of the rest, as std::erase does: a burst of kills takes
