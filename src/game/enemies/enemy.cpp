@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/binder.h"
 #include "game/battle/in_game_manager.h"
+#include "game/battle/waves/enemy_places.h"
 #include "game/battle_ui/camera_manager.h"
 #include "game/battle_ui/fx_manager.h"
 #include "game/battle_ui/unit_anim_module.h"
@@ -91,7 +92,7 @@ void Enemy::Awake() {
 
 // Every frame of a walking enemy moves it: the test is of a field that the frame reads anyway.
 void Enemy::OnMoved() {
-    if (_isPlaceWatched) _place.owner->NoteMoved(*this);
+    if (_isPlaceWatched) engine::Engine::Service<EnemyPlaces>().NoteMoved(*this);
 }
 
 void Enemy::BindVisualRoot() {

@@ -9,7 +9,6 @@
 #include "engine/async/event.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
-#include "game/battle/waves/enemy_places.h"
 #include "game/enemies/damageable.h"
 #include "game/enemies/enemy_module_view.h"
 #include "game/enemies/enemy_move_controller.h"
@@ -56,7 +55,7 @@ constexpr eForcedMove operator|(eForcedMove a, eForcedMove b) {
 /// fills.
 class alignas(64) Enemy : public engine::Component, public IDamageable {
 public:
-    enum class eEnemyState { NONE = -1, PALY = 1, DEATH, FRIEZE };
+    enum class eEnemyState : int8_t { NONE = -1, PALY = 1, DEATH, FRIEZE };
 
     Enemy();
     /// The effect bursts where the enemy dies.
@@ -417,8 +416,9 @@ private:
     bool _hasBuffStats = false;
     /// The shield dungeon's advantages may do something at a hit; without them a hit does not look at them.
     bool _shieldDungeonActs = false;
-    /// Its next move is to be told to the places of the field (see EnemyPlaces::Mark).
+    /// Its next move is to be noted in the places of the field (see EnemyPlaces).
     bool _isPlaceWatched = false;
+    std::int32_t _placeIndex = -1;
     float _attackAnimTimer = 0;
     float _pullHoldTimer = 0;
     float _cachedColliderRadius = 0;
@@ -465,7 +465,6 @@ private:
     engine::RoutineHandle _pullDash;
 
     double _stageAtkMultiplier = 1;
-    EnemyPlaces::Mark _place;
 };
 
 /// What a hit on the collider reaches: as the collider's node's IDamageable, read from the collider where the enemy has

@@ -17,19 +17,18 @@ bool IsWithin(Vec2 position, Vec2 centre, float radius) {
 
 void EnemyPlaces::Add(Enemy& enemy) {
     if (!_isKept) return;
-    Mark& mark = enemy._place;
-    if (mark.owner == this) {
+    if (enemy._placeIndex >= 0) {
         _isListedTwice = true;
         return;
     }
-    mark = {this, static_cast<std::int32_t>(_places.size())};
+    enemy._placeIndex = static_cast<std::int32_t>(_places.size());
     enemy._isPlaceWatched = true;
     _places.push_back({Ref<Enemy>(&enemy), enemy.Position()});
 }
 
 void EnemyPlaces::Remove(Enemy& enemy) {
-    if (enemy._place.owner != this) return;
-    _places[enemy._place.index].enemy = {};
+    if (enemy._placeIndex < 0) return;
+    _places[enemy._placeIndex].enemy = {};
     Forget(enemy);
     ++_left;
     if (_left >= kLeftBeforeSqueeze && 2 * _left > _places.size()) Squeeze();
@@ -71,9 +70,9 @@ bool EnemyPlaces::CatchUp(const UnitList<Enemy>& list) {
     for (const Ref<Enemy>& moved : _moved) {
         Enemy* const enemy = moved.Get();
         // One that has left since, or has come back and been read anew, is watched again or by none.
-        if (!enemy || enemy->_place.owner != this || enemy->_isPlaceWatched) continue;
+        if (!enemy || enemy->_placeIndex < 0 || enemy->_isPlaceWatched) continue;
         enemy->_isPlaceWatched = true;
-        _places[enemy->_place.index].position = enemy->Position();
+        _places[enemy->_placeIndex].position = enemy->Position();
     }
     _moved.clear();
     return true;
@@ -98,7 +97,7 @@ void EnemyPlaces::Squeeze() {
     for (const Place& place : _places) {
         // Those who left have no id; a destroyed enemy still on the list keeps its place.
         if (place.enemy.Id() == 0) continue;
-        if (Enemy* const enemy = place.enemy.Get()) enemy->_place.index = static_cast<std::int32_t>(kept);
+        if (Enemy* const enemy = place.enemy.Get()) enemy->_placeIndex = static_cast<std::int32_t>(kept);
         _places[kept++] = place;
     }
     _places.resize(kept);
@@ -106,8 +105,7 @@ void EnemyPlaces::Squeeze() {
 }
 
 void EnemyPlaces::Forget(Enemy& enemy) {
-    if (enemy._place.owner != this) return;
-    enemy._place = {};
+    enemy._placeIndex = -1;
     enemy._isPlaceWatched = false;
 }
 

@@ -13,27 +13,22 @@ namespace game {
 
 class Enemy;
 
-/// The places of the enemies on the field's list, in its order. An enemy that moves only notes it (Enemy::OnMoved
-/// calls NoteMoved, before its new place may be read); a search first reads the new places of those that moved. So a
-/// search finds what a walk over the list reading each enemy's position would, in the same order, for a few bytes an
-/// enemy where the walk reads a few lines of each.
+/// The places of the enemies on the field's list, in its order: the engine's one (Engine::Service). An enemy that moves
+/// only notes it (Enemy::OnMoved calls NoteMoved, before its new place may be read); a search first reads the new
+/// places of those that moved. So a search finds what a walk over the list reading each enemy's position would, in the
+/// same order, for a few bytes an enemy where the walk reads a few lines of each.
 ///
 /// It follows the list through Add and Remove, which the registry calls as it lists and unlists. Whatever else changes
 /// the list (it is open to all) shows in its length, and the places are then read from the list again. They are kept
 /// only once somebody searches, so that a battle without such searches pays nothing for them.
+///
+/// An enemy keeps, among what each of its frames reads, the index of its place (-1 for none) and whether its next move
+/// is to be noted, which it is while it has a place that is up to date.
 class EnemyPlaces {
 public:
-    /// What an enemy keeps of its place here. Beside it, among what each of its frames reads, the enemy keeps whether
-    /// its next move is to be noted: set while it has a place that is up to date.
-    struct Mark {
-        EnemyPlaces* owner = nullptr;
-        std::int32_t index = -1;
-    };
-
     EnemyPlaces() = default;
     EnemyPlaces(const EnemyPlaces&) = delete;
     EnemyPlaces& operator=(const EnemyPlaces&) = delete;
-    ~EnemyPlaces() { Clear(); }
 
     /// The enemy has just been put at the end of the list.
     void Add(Enemy& enemy);

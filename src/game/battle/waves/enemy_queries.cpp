@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/battle/waves/enemy_places.h"
 #include "game/battle/waves/enemy_spawn_manager.h"
 #include "game/battle/waves/enemy_spawner.h"
 #include "game/enemies/enemy.h"
@@ -127,8 +128,7 @@ void EnemySpawner::FindAliveEnemies(EnemyList& buffer, bool canDetectStealth, bo
 // Asked every frame by each large missile that burns or strikes along its way: the places, which turn most away, are
 // read from one array.
 void EnemySpawner::FindAliveEnemiesWithin(EnemyList& buffer, Vec2 centre, float radius, bool canDetectStealth) const {
-    const Ref<EnemySpawnManager> registry = EnemySpawnManager::Inst();
-    registry->Places().FindWithin(registry->ListAllUnit, centre, radius, buffer);
+    engine::Engine::Service<EnemyPlaces>().FindWithin(AllEnemies(), centre, radius, buffer);
     std::erase_if(buffer, [&](const Ref<Enemy>& enemy) { return !IsValidTarget(enemy, canDetectStealth, false); });
 }
 

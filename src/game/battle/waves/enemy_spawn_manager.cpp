@@ -1,9 +1,11 @@
 #include "game/battle/waves/enemy_spawn_manager.h"
 
+#include "engine/engine.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 #include "framework/helpers/run.h"
 #include "game/battle/in_game_manager.h"
+#include "game/battle/waves/enemy_places.h"
 #include "game/battle/waves/enemy_spawner.h"
 #include "game/enemies/enemy.h"
 #include "game/gamedata/rows/enemy_rows.h"
@@ -14,6 +16,11 @@ namespace {
 
 engine::Pool& EnemyPool() {
     return engine::Pool::Get(base::EnumName(ePoolType::ENEMY));
+}
+
+/// The places of the listed enemies, once somebody has searched them.
+EnemyPlaces* KeptPlaces() {
+    return engine::Engine::FindService<EnemyPlaces>();
 }
 
 void Park(Ref<Node> enemy) {
@@ -41,7 +48,7 @@ void EnemySpawnManager::Bind(engine::Binder& binder) {
 bool EnemySpawnManager::Initialize() {
     TakeBackLeftovers();
     Reset(/*isInitialized=*/true);
-    _places.Clear();
+    if (EnemyPlaces* const places = KeptPlaces()) places->Clear();
     return true;
 }
 
@@ -49,7 +56,7 @@ void EnemySpawnManager::Clear() {
     DespawnAll();
     if (!_isDestroying) TakeBackLeftovers();
     Reset(/*isInitialized=*/false);
-    _places.Clear();
+    if (EnemyPlaces* const places = KeptPlaces()) places->Clear();
 }
 
 /// The enemies of an ended battle stay on show behind the result, unlisted. Their buffs must end with them.
@@ -72,7 +79,7 @@ Ref<Enemy> EnemySpawnManager::SpawnEnemy(EnemyReceiptPtr receipt) {
                                                       {.position = receipt->pos, .parent = ParentOfEnemies()});
     enemy->Init(receipt);
     Register(enemy, receipt->entityGroup);
-    _places.Add(*enemy);
+    if (EnemyPlaces* const places = KeptPlaces()) places->Add(*enemy);
     return enemy;
 }
 
@@ -95,7 +102,7 @@ Ref<Node> EnemySpawnManager::ParentOfEnemies() const {
 
 bool EnemySpawnManager::DeSpawnEnemy(Ref<Enemy> unit, bool isDelay) {
     if (!Unregister(unit) || !unit) return false;
-    _places.Remove(*unit);
+    if (EnemyPlaces* const places = KeptPlaces()) places->Remove(*unit);
     unit->Clear();
     if (_isDestroying) return true;
 

@@ -4,7 +4,6 @@
 
 #include "framework/pattern/singleton_behaviour.h"
 #include "game/battle/spawn_registry.h"
-#include "game/battle/waves/enemy_places.h"
 
 namespace game {
 
@@ -36,16 +35,12 @@ public:
     bool DeSpawnEnemy(Ref<Enemy> unit, bool isDelay = false);
     void DespawnAll();
 
-    /// Where the enemies of ListAllUnit stand.
-    EnemyPlaces& Places() { return _places; }
-
 private:
     void OnFireDestroy() override;
     Ref<Node> ParentOfEnemies() const;
     static void TakeBackLeftovers();
 
     Ref<Node> _trUnit;
-    EnemyPlaces _places;
     bool _isDestroying = false;
 };
 
