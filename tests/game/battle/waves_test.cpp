@@ -126,6 +126,12 @@ TEST_F(WavesTest, ASearchByDistanceFindsWhatAWalkOverTheListFinds) {
     for (int i = 0; i < 30; ++i) SpawnDummy(place());
     expectSame("a new wave");
     spawner->GetNode()->SetPosition({});
+    // Many lives without a search drop the places, and the next search reads them again.
+    for (int i = 0; i < 400; ++i) {
+        registry.DeSpawnEnemy(Enemies().front());
+        SpawnDummy(place())->SetPosition(place());
+    }
+    expectSame("many lives without a search");
 }
 
 TEST_F(WavesTest, SpreadBatchesOverTheDurationThenRest) {

@@ -7,6 +7,8 @@ namespace {
 
 /// Below this many who have left, their places are not worth squeezing out.
 constexpr std::size_t kLeftBeforeSqueeze = 64;
+/// Notes beyond two for each place tell that nobody searches any more.
+constexpr std::size_t kSpareNotes = 64;
 
 bool IsWithin(Vec2 position, Vec2 centre, float radius) {
     // As the walk over the list has always asked it, which lets a place that is no number through.
@@ -48,6 +50,9 @@ void EnemyPlaces::Clear() {
 void EnemyPlaces::NoteMoved(Enemy& enemy) {
     enemy._isPlaceWatched = false;
     _moved.push_back(Ref<Enemy>(&enemy));
+    // Each life of an enemy is noted once until the next search: where the searches have stopped, the places are
+    // dropped rather than the notes kept for the rest of the battle.
+    if (_moved.size() > 2 * _places.size() + kSpareNotes) Clear();
 }
 
 void EnemyPlaces::FindWithin(const UnitList<Enemy>& list, Vec2 centre, float radius, std::vector<Ref<Enemy>>& found) {
