@@ -1,10 +1,36 @@
 #include "base/math.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <utility>
 
 namespace base {
+void IndicesWithin(std::span<const Vec2> points, Vec2 centre, float radius, std::vector<uint32_t>& found) {
+    const __m128 centreX = _mm_set1_ps(centre.x), centreY = _mm_set1_ps(centre.y), limit = _mm_set1_ps(radius);
+    // Four points, of which those from `count` on are not asked about.
+    const auto testFour = [&](const Vec2* four, std::size_t first, std::size_t count) {
+        const __m128 low = _mm_loadu_ps(&four[0].x);
+        const __m128 high = _mm_loadu_ps(&four[2].x);
+        // Distance(point, centre) is the length of centre - point.
+        const __m128 dx = _mm_sub_ps(centreX, _mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128 dy = _mm_sub_ps(centreY, _mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128 distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+        auto bits = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpngt_ps(distance, limit))) & ((1u << count) - 1);
+        for (; bits != 0; bits &= bits - 1) {
+            found.push_back(static_cast<uint32_t>(first) + static_cast<uint32_t>(std::countr_zero(bits)));
+        }
+    };
+    std::size_t first = 0;
+    for (; first + 4 <= points.size(); first += 4) testFour(&points[first], first, 4);
+    if (first == points.size()) return;
+    std::array<Vec2, 4> rest{};
+    std::copy(points.begin() + static_cast<std::ptrdiff_t>(first), points.end(), rest.begin());
+    testFour(rest.data(), first, points.size() - first);
+}
 
 double RoundToEven(double value, int decimals) {
     if (decimals == 0) return std::nearbyint(value);

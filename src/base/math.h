@@ -6,7 +6,9 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -103,6 +105,9 @@ inline float Length(Vec2 v) {
 inline float Distance(Vec2 a, Vec2 b) {
     return Length(b - a);
 }
+/// Appends to `found` the index of each point, in order, whose Distance from `centre` is not more than `radius`, or is
+/// no number. The points are tested four at a time, but in the steps of Distance, so with its answers.
+void IndicesWithin(std::span<const Vec2> points, Vec2 centre, float radius, std::vector<uint32_t>& found);
 /// A quarter turn counter-clockwise.
 constexpr Vec2 Perpendicular(Vec2 v) {
     return {-v.y, v.x};

@@ -245,6 +245,22 @@ TEST_F(EnemyTest, TargetSearchesFollowAnEnemyThatMovesLosesItsColliderDiesAndCom
     EXPECT_EQ(nearest(other->Position()), other);
 }
 
+// The search looks at an enemy only once its collider is nearer than the best so far: those nearer that it may not take
+// must not hide the next.
+TEST_F(EnemyTest, TheNearestSearchPassesOverWhomItMayNotTake) {
+    EnemySpawner& spawner = *Battle()->EnemySpawner();
+    const Ref<Enemy> excluded = Spawn(kBeetle, {0, 3});
+    const Ref<Enemy> dying = Spawn(kBeetle, {0.2f, 3});
+    const Ref<Enemy> next = Spawn(kBeetle, {0.5f, 3});
+    const Ref<Enemy> twin = Spawn(kBeetle, {-0.5f, 3});
+    Spawn(kBeetle, {1.5f, 3});
+    Kill(dying);
+    EXPECT_EQ(spawner.FindEnemy({0, 3}, 3, {}, true, false), excluded);
+    EXPECT_EQ(spawner.FindEnemy({0, 3}, 3, excluded, true, false), next);
+    EXPECT_EQ(spawner.FindEnemy({0, 3}, 3, EnemyList{excluded, next}, true, false), twin);
+    EXPECT_EQ(spawner.FindElitePriorityEnemy({0, 3}, 3, excluded, true, false), next);
+}
+
 class ShieldDungeonBuffTest : public EnemyTest {
 protected:
     Ref<Enemy> SpawnWith(TShieldDungeonBuff buff, Vec2 position = {0, 4}, bool applyHpDirect = true) {

@@ -23,24 +23,26 @@ void EnemyPlaces::Add(Enemy& enemy) {
         _isListedTwice = true;
         return;
     }
-    enemy._placeIndex = static_cast<std::int32_t>(_places.size());
+    enemy._placeIndex = static_cast<std::int32_t>(_enemies.size());
     enemy._isPlaceWatched = true;
-    _places.push_back({Ref<Enemy>(&enemy), enemy.Position()});
+    _enemies.push_back(Ref<Enemy>(&enemy));
+    _positions.push_back(enemy.Position());
 }
 
 void EnemyPlaces::Remove(Enemy& enemy) {
     if (enemy._placeIndex < 0) return;
-    _places[enemy._placeIndex].enemy = {};
+    _enemies[enemy._placeIndex] = {};
     Forget(enemy);
     ++_left;
-    if (_left >= kLeftBeforeSqueeze && 2 * _left > _places.size()) Squeeze();
+    if (_left >= kLeftBeforeSqueeze && 2 * _left > _enemies.size()) Squeeze();
 }
 
 void EnemyPlaces::Clear() {
-    for (const Place& place : _places) {
-        if (Enemy* enemy = place.enemy.Get()) Forget(*enemy);
+    for (const Ref<Enemy>& placed : _enemies) {
+        if (Enemy* enemy = placed.Get()) Forget(*enemy);
     }
-    _places.clear();
+    _enemies.clear();
+    _positions.clear();
     _moved.clear();
     _left = 0;
     _isKept = false;
@@ -52,7 +54,7 @@ void EnemyPlaces::NoteMoved(Enemy& enemy) {
     _moved.push_back(Ref<Enemy>(&enemy));
     // Each life of an enemy is noted once until the next search: where the searches have stopped, the places are
     // dropped rather than the notes kept for the rest of the battle.
-    if (_moved.size() > 2 * _places.size() + kSpareNotes) Clear();
+    if (_moved.size() > 2 * _enemies.size() + kSpareNotes) Clear();
 }
 
 void EnemyPlaces::FindWithin(const UnitList<Enemy>& list, Vec2 centre, float radius, std::vector<Ref<Enemy>>& found) {
@@ -64,20 +66,22 @@ void EnemyPlaces::FindWithin(const UnitList<Enemy>& list, Vec2 centre, float rad
         return;
     }
     // The place first: it turns most away without a look at the enemy.
-    for (const Place& place : _places) {
-        if (IsWithin(place.position, centre, radius) && place.enemy) found.push_back(place.enemy);
+    _within.clear();
+    base::IndicesWithin(_positions, centre, radius, _within);
+    for (const uint32_t index : _within) {
+        if (const Ref<Enemy>& enemy = _enemies[index]) found.push_back(enemy);
     }
 }
 
 bool EnemyPlaces::CatchUp(const UnitList<Enemy>& list) {
-    if (!_isKept || _isListedTwice || _places.size() - _left != list.size()) ReadAgain(list);
+    if (!_isKept || _isListedTwice || _enemies.size() - _left != list.size()) ReadAgain(list);
     if (_isListedTwice) return false;
     for (const Ref<Enemy>& moved : _moved) {
         Enemy* const enemy = moved.Get();
         // One that has left since, or has come back and been read anew, is watched again or by none.
         if (!enemy || enemy->_placeIndex < 0 || enemy->_isPlaceWatched) continue;
         enemy->_isPlaceWatched = true;
-        _places[enemy->_placeIndex].position = enemy->Position();
+        _positions[enemy->_placeIndex] = enemy->Position();
     }
     _moved.clear();
     return true;
@@ -86,26 +90,30 @@ bool EnemyPlaces::CatchUp(const UnitList<Enemy>& list) {
 void EnemyPlaces::ReadAgain(const UnitList<Enemy>& list) {
     Clear();
     _isKept = true;
-    _places.reserve(list.size());
+    _enemies.reserve(list.size());
+    _positions.reserve(list.size());
     for (const Ref<Enemy>& listed : list) {
         // A destroyed enemy keeps its place in the order, and is passed over as the walk passes it.
         if (Enemy* const enemy = listed.Get()) {
             Add(*enemy);
         } else {
-            _places.push_back({listed, {}});
+            _enemies.push_back(listed);
+            _positions.emplace_back();
         }
     }
 }
 
 void EnemyPlaces::Squeeze() {
     std::size_t kept = 0;
-    for (const Place& place : _places) {
+    for (std::size_t index = 0; index < _enemies.size(); ++index) {
         // Those who left have no id; a destroyed enemy still on the list keeps its place.
-        if (place.enemy.Id() == 0) continue;
-        if (Enemy* const enemy = place.enemy.Get()) enemy->_placeIndex = static_cast<std::int32_t>(kept);
-        _places[kept++] = place;
+        if (_enemies[index].Id() == 0) continue;
+        if (Enemy* const enemy = _enemies[index].Get()) enemy->_placeIndex = static_cast<std::int32_t>(kept);
+        _enemies[kept] = _enemies[index];
+        _positions[kept++] = _positions[index];
     }
-    _places.resize(kept);
+    _enemies.resize(kept);
+    _positions.resize(kept);
     _left = 0;
 }
 

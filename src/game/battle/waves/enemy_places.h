@@ -44,18 +44,17 @@ public:
     void FindWithin(const UnitList<Enemy>& list, base::Vec2 centre, float radius, std::vector<Ref<Enemy>>& found);
 
 private:
-    struct Place {
-        Ref<Enemy> enemy;  ///< None where an enemy has left.
-        base::Vec2 position;
-    };
-
     /// Makes the places those of the list as it is now: false where that cannot be, as an enemy is on it twice.
     bool CatchUp(const UnitList<Enemy>& list);
     void ReadAgain(const UnitList<Enemy>& list);
     void Squeeze();
     void Forget(Enemy& enemy);
 
-    std::vector<Place> _places;
+    // Each place in two arrays of one length, so that a search reads only the positions: eight bytes for each enemy.
+    std::vector<Ref<Enemy>> _enemies;  ///< None where an enemy has left.
+    std::vector<base::Vec2> _positions;
+    /// What a search finds among the positions.
+    std::vector<uint32_t> _within;
     std::vector<Ref<Enemy>> _moved;
     std::size_t _left = 0;
     bool _isKept = false;

@@ -14,8 +14,10 @@ namespace {
 
 /// Keeps the enemy with the lowest score, and of equals the first.
 struct Lowest {
+    /// Whether a candidate of this score would be kept.
+    bool Takes(float candidateScore) const { return !(candidateScore >= score); }
     void Offer(Ref<Enemy> candidate, float candidateScore) {
-        if (candidateScore >= score) return;
+        if (!Takes(candidateScore)) return;
         enemy = candidate;
         score = candidateScore;
     }
@@ -59,21 +61,27 @@ bool EnemySpawner::IsValidTarget(Ref<Enemy> enemy, bool canDetectStealth, bool o
            (!onlyOnScreen || enemy->IsTargetableOnScreen());
 }
 
-/// Visits the enemy behind each collider in the circle, with that collider's squared distance.
+/// Visits each collider in the circle with its squared distance and a way to the enemy behind it, or none. A tower's
+/// circle can hold the whole crowd, each enemy somewhere else in memory, so a search for the nearest goes to the enemy
+/// only when the collider is nearer than the best so far.
 template <class Visit>
 void EnemySpawner::ForEachInCircle(Vec2 position, float radius, Visit visit) {
     engine::Physics::OverlapCircle(position, radius, _layerMask, _hitBuffer);
-    for (const Ref<engine::Collider> collider : _hitBuffer) {
-        if (const Ref<IDamageable> target = DamageableOn(*collider)) {
-            visit(target->Entity(), base::SqrLength(collider->Position() - position));
-        }
+    for (const Ref<engine::Collider>& collider : _hitBuffer) {
+        const auto enemyBehind = [&collider] {
+            const Ref<IDamageable> target = DamageableOn(*collider);
+            return target ? target->Entity() : Ref<Enemy>();
+        };
+        visit(base::SqrLength(collider->Position() - position), enemyBehind);
     }
 }
 
 Ref<Enemy> EnemySpawner::FindEnemy(Vec2 position, float searchRadius, Exclusions excluded, bool canDetectStealth,
                                    bool onlyOnScreen) {
     Lowest nearest;
-    ForEachInCircle(position, searchRadius, [&](Ref<Enemy> enemy, float distance) {
+    ForEachInCircle(position, searchRadius, [&](float distance, auto enemyBehind) {
+        if (!nearest.Takes(distance)) return;
+        const Ref<Enemy> enemy = enemyBehind();
         if (IsValidTarget(enemy, canDetectStealth, onlyOnScreen) && !excluded.Contains(enemy))
             nearest.Offer(enemy, distance);
     });
@@ -84,7 +92,9 @@ Ref<Enemy> EnemySpawner::FindElitePriorityEnemy(Vec2 position, float searchRadiu
                                                 bool canDetectStealth, bool onlyOnScreen) {
     Lowest regular;
     Lowest elite;
-    ForEachInCircle(position, searchRadius, [&](Ref<Enemy> enemy, float distance) {
+    ForEachInCircle(position, searchRadius, [&](float distance, auto enemyBehind) {
+        if (!regular.Takes(distance) && !elite.Takes(distance)) return;
+        const Ref<Enemy> enemy = enemyBehind();
         if (!IsValidTarget(enemy, canDetectStealth, onlyOnScreen) || excluded.Contains(enemy)) return;
         (enemy->IsBoss() || enemy->IsElite() ? elite : regular).Offer(enemy, distance);
     });
@@ -94,7 +104,8 @@ Ref<Enemy> EnemySpawner::FindElitePriorityEnemy(Vec2 position, float searchRadiu
 void EnemySpawner::FindEnemiesInRange(EnemyList& result, Vec2 position, float searchRadius, bool canDetectStealth,
                                       bool onlyOnScreen) {
     result.clear();
-    ForEachInCircle(position, searchRadius, [&](Ref<Enemy> enemy, float) {
+    ForEachInCircle(position, searchRadius, [&](float, auto enemyBehind) {
+        const Ref<Enemy> enemy = enemyBehind();
         if (IsValidTarget(enemy, canDetectStealth, onlyOnScreen)) result.push_back(enemy);
     });
     SortByDistance(result, position);
