@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace base {
+
 void IndicesWithin(std::span<const Vec2> points, Vec2 centre, float radius, std::vector<uint32_t>& found) {
     const __m128 centreX = _mm_set1_ps(centre.x), centreY = _mm_set1_ps(centre.y), limit = _mm_set1_ps(radius);
     // Four points, of which those from `count` on are not asked about.
