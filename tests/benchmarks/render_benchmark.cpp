@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
+#include "engine/animation/particle_system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/templates.h"
 
 namespace engine {
 namespace {
@@ -45,6 +47,38 @@ void FillDrawList(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
 }
 BENCHMARK(FillDrawList)->Arg(3'000)->Unit(benchmark::kMicrosecond);
+
+/// Drawing the particles of a field of blasts and hits: the battle's own effects, a few frames into their play.
+void DrawParticles(benchmark::State& state) {
+    Engine engine({.contentFolder = app::DefaultContentFolder()});
+    constexpr std::string_view kEffects[] = {"FX_BasicHit", "FX_PoisonExplosion", "FX_PoisonExplosion_AOE",
+                                             "FX_EnergyBlast_Hit_Parts", "FX_Hero_Explosion"};
+    std::vector<Ref<Node>> effects;
+    for (int i = 0; i < state.range(); ++i) {
+        effects.push_back(Templates::Get().Build(kEffects[i % std::size(kEffects)], {}));
+        effects.back()->SetPosition(base::DirectionOf(i * 137.5f) * (i % 50 / 10.f));
+        effects.back()->SetActive(true);
+    }
+    engine.StepFrames(4);
+    std::vector<Ref<ParticleSystem>> systems;
+    int particles = 0;
+    for (const Ref<Node>& effect : effects) {
+        for (const Ref<ParticleSystem>& system : effect->GetComponentsInChildren<ParticleSystem>()) {
+            systems.push_back(system);
+            particles += system->ParticleCount();
+        }
+    }
+    DrawList list;
+    list.SetView(base::Affine{base::Vec2(100, 0), base::Vec2(0, -100), {540, 960}});
+    for (auto _ : state) {
+        list.Clear();
+        for (const Ref<ParticleSystem>& system : systems) system->Draw(list, base::Color::White());
+        benchmark::DoNotOptimize(list.Batches().data());
+    }
+    state.counters["systems"] = static_cast<double>(systems.size());
+    state.counters["particles"] = particles;
+}
+BENCHMARK(DrawParticles)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -35,16 +35,12 @@ T Pick(base::Random& random, const SharedList<T>& choices) {
     return choices.empty() ? T() : choices[random.Range(0, static_cast<int>(choices.size()))];
 }
 
-/// As `Affine::From`, with the direction already found.
-base::Affine Placement(Vec2 position, Vec2 axis, Vec2 scale) {
-    return {axis * scale.x, base::Perpendicular(axis) * scale.y, position};
-}
-
 /// `base::DirectionOf` with one call for the sine and the cosine, which are the same as those of their own calls.
 Vec2 DirectionOf(float degrees) {
-    Vec2 direction;
-    sincosf(degrees * base::kDegToRad, &direction.y, &direction.x);
-    return direction;
+    // Into floats of their own, so that each is read back as it was written and not as half of a wider load.
+    float sine, cosine;
+    sincosf(degrees * base::kDegToRad, &sine, &cosine);
+    return {cosine, sine};
 }
 
 Vec2 AxisOf(float degrees) {
@@ -393,24 +389,39 @@ void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
     }
 }
 
-[[gnu::always_inline]] inline base::Affine ParticleSystem::PlacementOf(const Particle& particle, const Look& look,
-                                                                       std::optional<float> stretch, float growth) {
+[[gnu::always_inline]] inline ParticleSystem::Placed ParticleSystem::PlacementOf(const Particle& particle,
+                                                                                 const Look& look,
+                                                                                 std::optional<float> stretch,
+                                                                                 float growth) {
     Vec2 size = look.extent;
     if (stretch) {
         // Pointing the way it flies: the axis a quarter turn clockwise from the velocity, found without turning the
         // velocity into an angle and back.
         const float speed = base::Length(particle.velocity);
         size.y += speed * *stretch;
-        if (!(speed > 0))
-            return base::Affine::From(particle.position, base::HeadingOf(particle.velocity), size * growth);
-        return Placement(particle.position, Vec2(particle.velocity.y, -particle.velocity.x) / speed, size * growth);
+        if (!(speed > 0)) {
+            // The axis of `Affine::From` at the velocity's heading.
+            const float heading = base::HeadingOf(particle.velocity);
+            return {heading == 0.f ? base::kRight : base::DirectionOf(heading), size * growth};
+        }
+        return {Vec2(particle.velocity.y, -particle.velocity.x) / speed, size * growth};
     }
     // The axis is either none, both halves +0, or a direction, which never has both: one test of its bits.
     std::uint64_t bits;
     std::memcpy(&bits, &look.axis, sizeof(bits));
     const Vec2 axis = bits != 0 ? look.axis : AxisOf(particle.angle);
-    return Placement(particle.position, axis, size * growth);
+    return {axis, size * growth};
 }
+
+namespace {
+
+/// The axes of a sprite whose width runs along `axis` (those of `Affine::From`, with the direction already found),
+/// packed as `DrawList::PackedAffine` packs them.
+__m128 PackedAxes(const Vec2 axis, const Vec2 size) {
+    return _mm_mul_ps(_mm_setr_ps(axis.x, axis.y, -axis.y, axis.x), _mm_setr_ps(size.x, size.x, size.y, size.y));
+}
+
+}  // namespace
 
 void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     if (_particles.Empty()) return;
@@ -425,7 +436,8 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
     const std::span<const Curve::Key> growth = settings.sizeOverLife.Keys();
     const bool grows = !IsOne(growth);
     // The view is composed into the particles' space once, so that each corner is mapped once.
-    const base::Affine toPixels = settings.world ? list.View() : list.View() * GetNode()->World();
+    const DrawList::PackedAffine toPixels =
+        DrawList::PackedAffine::Of(settings.world ? list.View() : list.View() * GetNode()->World());
     const base::Color tinted = tint * color;
     // Multiplying by the white of no gradient changes nothing, so it is skipped.
     const Gradient* const colorOverLife = settings.colorOverLife.IsWhite() ? nullptr : &settings.colorOverLife;
@@ -466,8 +478,9 @@ void ParticleSystem::Draw(DrawList& list, base::Color tint) const {
                 alpha = shade.a;
             }
             alpha *= Curve::Evaluate(alphaOverLife, fraction);
-            const base::Affine placement =
-                toPixels * PlacementOf(particle, look, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
+            const Placed placed = PlacementOf(particle, look, stretch, grows ? Curve::Evaluate(growth, fraction) : 1.f);
+            const DrawList::PackedAffine placement =
+                toPixels.Then(PackedAxes(placed.axis, placed.size), DrawList::PackedAffine::Load(particle.position));
             // The core's tint has the particle's alpha, so both are light or neither.
             if constexpr (decltype(withCore)::value)
                 list.AddTwoRectsInPixels(texture, placement, uv, whole, Tint(channels, alpha), core,

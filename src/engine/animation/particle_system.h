@@ -226,8 +226,12 @@ private:
     void MoveEach(Step step);
     /// The particles' colours, those so far white written the first time.
     base::Color* TakeColors();
-    static base::Affine PlacementOf(const Particle& particle, const Look& look, std::optional<float> stretch,
-                                    float growth);
+    /// How a particle's sprite lies about its centre: the way that its width runs, and its sides.
+    struct Placed {
+        base::Vec2 axis;
+        base::Vec2 size;
+    };
+    static Placed PlacementOf(const Particle& particle, const Look& look, std::optional<float> stretch, float growth);
 };
 
 }  // namespace engine

@@ -130,6 +130,40 @@ public:
     /// the call found once for both. Their colours' alphas are both zero or neither, so that both are light or neither.
     void AddTwoRectsInPixels(const Texture* texture, const base::Affine& toPixels, const ClampedUv& uv,
                              const base::Rect& first, Pixel firstColor, const base::Rect& second, Pixel secondColor);
+
+    /// A transform held in two registers, for a caller that makes one for each of many pieces: the axes as (xAxis.x,
+    /// xAxis.y, yAxis.x, yAxis.y), the origin in the two low lanes. Made and read in registers, it never passes through
+    /// memory, where the stores of its parts and a wider load across them would stall the processor at every piece.
+    struct PackedAffine {
+        __m128 axes;
+        __m128 origin;
+
+        static PackedAffine Of(const base::Affine& transform) {
+            return {_mm_setr_ps(transform.xAxis.x, transform.xAxis.y, transform.yAxis.x, transform.yAxis.y),
+                    _mm_setr_ps(transform.origin.x, transform.origin.y, 0, 0)};
+        }
+        /// `Affine::operator*` of this and the transform whose axes are packed in `innerAxes` and whose origin is in
+        /// the two low lanes of `innerOrigin`: the same sums in the same order.
+        PackedAffine Then(__m128 innerAxes, __m128 innerOrigin) const {
+            const __m128 xColumn = _mm_movelh_ps(axes, axes), yColumn = _mm_movehl_ps(axes, axes);
+            const __m128 xs = _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(2, 2, 0, 0));
+            const __m128 ys = _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(3, 3, 1, 1));
+            const __m128 point =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(xColumn, _mm_shuffle_ps(innerOrigin, innerOrigin, 0x00)),
+                                      _mm_mul_ps(yColumn, _mm_shuffle_ps(innerOrigin, innerOrigin, 0x55))),
+                           origin);
+            return {_mm_add_ps(_mm_mul_ps(xColumn, xs), _mm_mul_ps(yColumn, ys)), point};
+        }
+        /// A point in the two low lanes, read straight from memory.
+        static __m128 Load(const base::Vec2& point) {
+            return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&point));
+        }
+    };
+    /// As the calls above, with the transform packed.
+    void AddRectInPixels(const Texture* texture, const PackedAffine& toPixels, const base::Rect& area,
+                         const ClampedUv& uv, Pixel color);
+    void AddTwoRectsInPixels(const Texture* texture, const PackedAffine& toPixels, const ClampedUv& uv,
+                             const base::Rect& first, Pixel firstColor, const base::Rect& second, Pixel secondColor);
     /// Stretches the whole sprite over `area`. No sprite draws nothing.
     void AddSprite(Sprite sprite, const base::Affine& transform, const base::Rect& area, Pixel color);
     /// Stretches only the sprite's middle. A pixel of its border takes `borderScale` local units, or less where
@@ -305,6 +339,16 @@ private:
                     _mm_setr_ps(area.min.y, area.min.y, area.max.y, area.max.y)};
         }
 
+        static FourPoints CornersOf(const PackedAffine& transform, const base::Rect& area) {
+            return {transform, _mm_setr_ps(area.min.x, area.max.x, area.max.x, area.min.x),
+                    _mm_setr_ps(area.min.y, area.min.y, area.max.y, area.max.y)};
+        }
+
+        FourPoints(const PackedAffine& transform, __m128 x, __m128 y)
+            : xs(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Lane<0>(transform.axes), x), _mm_mul_ps(Lane<2>(transform.axes), y)),
+                            Lane<0>(transform.origin))),
+              ys(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Lane<1>(transform.axes), x), _mm_mul_ps(Lane<3>(transform.axes), y)),
+                            Lane<1>(transform.origin))) {}
         FourPoints(const base::Affine& transform, __m128 x, __m128 y)
             : xs(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(transform.xAxis.x), x),
                                        _mm_mul_ps(_mm_set1_ps(transform.yAxis.x), y)),
@@ -314,6 +358,11 @@ private:
                             _mm_set1_ps(transform.origin.y))) {}
     };
 
+    /// Lane `kLane` of `v` in all four.
+    template <int kLane>
+    static __m128 Lane(__m128 v) {
+        return _mm_shuffle_ps(v, v, _MM_SHUFFLE(kLane, kLane, kLane, kLane));
+    }
     /// The bounds of four points in window pixels, given two to a register (x, y, x, y).
     static base::Rect BoundsOf(__m128 xy01, __m128 xy23) { return BoundsOf(xy01, xy23, xy01, xy23); }
     /// The bounds of points whose least coordinates are among `low01` and `low23` and whose greatest among `high01` and
@@ -431,6 +480,11 @@ template <class Uv>
 
 [[gnu::always_inline]] inline void DrawList::AddRectInPixels(const Texture* texture, const base::Affine& toPixels,
                                                              const base::Rect& area, const ClampedUv& uv, Pixel color) {
+    AddRectInPixels(texture, PackedAffine::Of(toPixels), area, uv, color);
+}
+
+[[gnu::always_inline]] inline void DrawList::AddRectInPixels(const Texture* texture, const PackedAffine& toPixels,
+                                                             const base::Rect& area, const ClampedUv& uv, Pixel color) {
     const FourPoints pixels = FourPoints::CornersOf(toPixels, area);
     PutRect(texture, pixels.xs, pixels.ys, uv, color);
 }
@@ -439,6 +493,13 @@ template <class Uv>
 // it reaches beyond the first's bounds, which it rarely does, as a core lies inside its particle. The batch then
 // covers the bounds of both, which two calls would have covered, if not quite in the same areas.
 [[gnu::always_inline]] inline void DrawList::AddTwoRectsInPixels(const Texture* texture, const base::Affine& toPixels,
+                                                                 const ClampedUv& uv, const base::Rect& first,
+                                                                 Pixel firstColor, const base::Rect& second,
+                                                                 Pixel secondColor) {
+    AddTwoRectsInPixels(texture, PackedAffine::Of(toPixels), uv, first, firstColor, second, secondColor);
+}
+
+[[gnu::always_inline]] inline void DrawList::AddTwoRectsInPixels(const Texture* texture, const PackedAffine& toPixels,
                                                                  const ClampedUv& uv, const base::Rect& first,
                                                                  Pixel firstColor, const base::Rect& second,
                                                                  Pixel secondColor) {

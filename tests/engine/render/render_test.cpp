@@ -692,6 +692,29 @@ TEST(DrawList, ARectangleInPixelsLandsWhereTheSameRectangleThroughTheViewDoes) {
               (std::vector<int>{0, 1, 2, 0, 2, 3}));
 }
 
+// A transform packed in registers and composed there gives the corners that the composed transform gives, exactly.
+TEST(DrawList, APackedTransformComposesAsTheTransformDoes) {
+    const Texture texture(4, 4);
+    const base::Affine view{Vec2(0.f, -3.f), Vec2(-3.f, 0.f), {400, 300}};
+    const DrawList::ClampedUv uv{{0, 0}, {1, 1}};
+    const Rect area = Rect::Around({}, {1, 1});
+    for (const base::Affine& inner :
+         {base::Affine::From({7, -2}, 30, {2, 0.5f}), base::Affine::From({-0.1f, 3}, 200, {0.3f, 1.7f}),
+          base::Affine{Vec2(0.f, 1e-3f), Vec2(-2.5f, 0.f), {1e4f, -3}}}) {
+        DrawList composed, packed;
+        composed.AddRectInPixels(&texture, view * inner, area, uv, kRed);
+        const __m128 innerAxes = _mm_setr_ps(inner.xAxis.x, inner.xAxis.y, inner.yAxis.x, inner.yAxis.y);
+        packed.AddRectInPixels(
+            &texture, DrawList::PackedAffine::Of(view).Then(innerAxes, DrawList::PackedAffine::Load(inner.origin)),
+            area, uv, kRed);
+        ASSERT_EQ(packed.Vertices().size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(packed.Vertices()[i].position, composed.Vertices()[i].position)
+                << "corner " << i << " of " << inner.origin.x;
+        }
+    }
+}
+
 // A particle and its core in one call give the list that two calls give, whatever came before: a fresh list, the call
 // of their texture, one that an earlier call of it may take them into, a call that stores indices, light.
 TEST(DrawList, TwoRectanglesAtOnceLandWhereTwoCallsPutThem) {
