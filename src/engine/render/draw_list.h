@@ -138,9 +138,10 @@ public:
         __m128 axes;
         __m128 origin;
 
+        /// Read a vector at a time, as a transform that was just written was stored: loads that each took a part of
+        /// two stores would wait for both.
         static PackedAffine Of(const base::Affine& transform) {
-            return {_mm_setr_ps(transform.xAxis.x, transform.xAxis.y, transform.yAxis.x, transform.yAxis.y),
-                    _mm_setr_ps(transform.origin.x, transform.origin.y, 0, 0)};
+            return {_mm_movelh_ps(Load(transform.xAxis), Load(transform.yAxis)), Load(transform.origin)};
         }
         /// `Affine::operator*` of this and the transform whose axes are packed in `innerAxes` and whose origin is in
         /// the two low lanes of `innerOrigin`: the same sums in the same order.
@@ -349,13 +350,7 @@ private:
                             Lane<0>(transform.origin))),
               ys(_mm_add_ps(_mm_add_ps(_mm_mul_ps(Lane<1>(transform.axes), x), _mm_mul_ps(Lane<3>(transform.axes), y)),
                             Lane<1>(transform.origin))) {}
-        FourPoints(const base::Affine& transform, __m128 x, __m128 y)
-            : xs(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(transform.xAxis.x), x),
-                                       _mm_mul_ps(_mm_set1_ps(transform.yAxis.x), y)),
-                            _mm_set1_ps(transform.origin.x))),
-              ys(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(transform.xAxis.y), x),
-                                       _mm_mul_ps(_mm_set1_ps(transform.yAxis.y), y)),
-                            _mm_set1_ps(transform.origin.y))) {}
+        FourPoints(const base::Affine& transform, __m128 x, __m128 y) : FourPoints(PackedAffine::Of(transform), x, y) {}
     };
 
     /// Lane `kLane` of `v` in all four.
