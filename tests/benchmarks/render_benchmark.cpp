@@ -48,18 +48,24 @@ void FillDrawList(benchmark::State& state) {
 }
 BENCHMARK(FillDrawList)->Arg(3'000)->Unit(benchmark::kMicrosecond);
 
-/// Drawing the particles of a field of blasts and hits: the battle's own effects, a few frames into their play.
-void DrawParticles(benchmark::State& state) {
-    Engine engine({.contentFolder = app::DefaultContentFolder()});
+/// A field of blasts and hits: the battle's own effects, a few frames into their play.
+std::vector<Ref<Node>> PlayEffects(Engine& engine, int count) {
     constexpr std::string_view kEffects[] = {"FX_BasicHit", "FX_PoisonExplosion", "FX_PoisonExplosion_AOE",
                                              "FX_EnergyBlast_Hit_Parts", "FX_Hero_Explosion"};
     std::vector<Ref<Node>> effects;
-    for (int i = 0; i < state.range(); ++i) {
+    for (int i = 0; i < count; ++i) {
         effects.push_back(Templates::Get().Build(kEffects[i % std::size(kEffects)], {}));
         effects.back()->SetPosition(base::DirectionOf(i * 137.5f) * (i % 50 / 10.f));
         effects.back()->SetActive(true);
     }
     engine.StepFrames(4);
+    return effects;
+}
+
+/// Drawing the particles of such a field.
+void DrawParticles(benchmark::State& state) {
+    Engine engine({.contentFolder = app::DefaultContentFolder()});
+    const std::vector<Ref<Node>> effects = PlayEffects(engine, static_cast<int>(state.range()));
     std::vector<Ref<ParticleSystem>> systems;
     int particles = 0;
     for (const Ref<Node>& effect : effects) {
@@ -79,6 +85,21 @@ void DrawParticles(benchmark::State& state) {
     state.counters["particles"] = particles;
 }
 BENCHMARK(DrawParticles)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+/// Painting the same field as a crowded frame finds it: after the rest of the frame has pushed it out of the caches.
+void PaintParticlesFromMemory(benchmark::State& state) {
+    Engine engine({.contentFolder = app::DefaultContentFolder()});
+    PlayEffects(engine, static_cast<int>(state.range()));
+    // Larger than the last level of the cache.
+    std::vector<std::uint64_t> elsewhere(64 << 20 >> 3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::uint64_t& word : elsewhere) benchmark::DoNotOptimize(++word);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PaintFrame().Batches().data());
+    }
+}
+BENCHMARK(PaintParticlesFromMemory)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -205,6 +205,13 @@ public:
     bool IsAlive(Reach reach = Reach::WithChildren) const;
     bool IsPlaying() const { return _isPlaying; }
     int ParticleCount() const { return static_cast<int>(_particles.Size()); }
+    /// Asks for the first of the particles and of their looks, for a painter that knows which system it draws next: the
+    /// looks are read by nothing else, and have often left the cache since they were emitted.
+    void PrefetchDrawn() const {
+        if (_particles.Empty()) return;
+        __builtin_prefetch(_particles.Moving());
+        __builtin_prefetch(_particles.Looks());
+    }
 
     /// These work whether or not it is playing.
     void Emit(int count) { EmitAt(Position(), count); }

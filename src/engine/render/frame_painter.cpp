@@ -542,7 +542,13 @@ private:
         for (std::size_t i = first; i < end; ++i) {
             if (!isShort) {
                 if (i + 2 * kLookAhead < end) PrefetchRenderer(entryOf(i + 2 * kLookAhead));
-                if (i + kLookAhead < end) PrefetchPlace(&entryOf(i + kLookAhead).GetNode());
+                if (i + kLookAhead < end) {
+                    const Entry& ahead = entryOf(i + kLookAhead);
+                    PrefetchPlace(&ahead.GetNode());
+                    // Its own line was asked for as far again ahead.
+                    if (ahead.GetKind() == Kind::kParticles)
+                        static_cast<const ParticleSystem&>(*ahead.component).PrefetchDrawn();
+                }
                 if (i + 3 < end && items[i + 3].IsGroup()) PrefetchSlot(entryOf(i + 3).GetNode());
                 if (i + 2 < end && items[i + 2].IsGroup()) PrefetchGroupList(entryOf(i + 2).GetNode());
                 if (i + 1 < end && items[i + 1].IsGroup()) PrefetchGroupComponents(entryOf(i + 1).GetNode());
