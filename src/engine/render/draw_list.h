@@ -138,8 +138,8 @@ public:
         __m128 axes;
         __m128 origin;
 
-        /// Read a vector at a time, as a transform that was just written was stored: loads that each took a part of
-        /// two stores would wait for both.
+        /// Read a vector at a time, the way that a transform just written is stored: a load that took parts of two
+        /// stores would wait for both.
         static PackedAffine Of(const base::Affine& transform) {
             return {_mm_movelh_ps(Load(transform.xAxis), Load(transform.yAxis)), Load(transform.origin)};
         }
@@ -149,10 +149,9 @@ public:
             const __m128 xColumn = _mm_movelh_ps(axes, axes), yColumn = _mm_movehl_ps(axes, axes);
             const __m128 xs = _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(2, 2, 0, 0));
             const __m128 ys = _mm_shuffle_ps(innerAxes, innerAxes, _MM_SHUFFLE(3, 3, 1, 1));
-            const __m128 point =
-                _mm_add_ps(_mm_add_ps(_mm_mul_ps(xColumn, _mm_shuffle_ps(innerOrigin, innerOrigin, 0x00)),
-                                      _mm_mul_ps(yColumn, _mm_shuffle_ps(innerOrigin, innerOrigin, 0x55))),
-                           origin);
+            const __m128 point = _mm_add_ps(
+                _mm_add_ps(_mm_mul_ps(xColumn, Lane<0>(innerOrigin)), _mm_mul_ps(yColumn, Lane<1>(innerOrigin))),
+                origin);
             return {_mm_add_ps(_mm_mul_ps(xColumn, xs), _mm_mul_ps(yColumn, ys)), point};
         }
         /// A point in the two low lanes, read straight from memory.
