@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -43,10 +45,15 @@ int ShowAll(std::string_view prefix, const Arguments& arguments) {
     tools::ContactSheet sheet(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
     for (const std::string& name : engine::Templates::Get().Names()) {
         if (!name.starts_with(prefix)) continue;
+        const std::vector<engine::Ref<engine::Node>> before = engine::Scenes::Get().AllRoots();
         const engine::Ref<engine::Node> node = Present(name);
         Wait(arguments.Number("--after"));
         sheet.Add(engine::Screen::Capture(), name);
         engine::DestroyImmediate(node);
+        // With whatever it left in the scene, such as the systems that effects share their particles through.
+        for (const engine::Ref<engine::Node>& root : engine::Scenes::Get().AllRoots()) {
+            if (std::ranges::find(before, root) == before.end()) engine::DestroyImmediate(root);
+        }
     }
     if (sheet.Count() == 0) throw Failure(fmt::format("no template's name starts with '{}'", prefix));
     sheet.Save(arguments.Text("png"));

@@ -65,6 +65,10 @@ std::uint32_t ExpectedCount(const ParticleSettings& settings) {
     return static_cast<std::uint32_t>(std::clamp(count, 1.0, static_cast<double>(std::max(settings.max, 1))));
 }
 
+/// How many instances' particles a shared system has room for, up to a limit.
+constexpr int kSharedBudget = 64;
+constexpr int kMostShared = 8192;
+
 /// Takes the whole particles out of a running total.
 int TakeWhole(float& owed) {
     const int whole = base::FloorToInt(owed);
@@ -77,6 +81,7 @@ void BindEmission(Binder& binder, ParticleSettings& settings) {
     binder.Field("loop", settings.loop);
     binder.Field("prewarm", settings.prewarm);
     binder.Field("playOnEnable", settings.playOnEnable);
+    binder.Field("shared", settings.shared);
     binder.Field("unscaled", settings.unscaled);
     binder.Field("world", settings.world);
     binder.Field("max", settings.max);
@@ -121,7 +126,21 @@ struct BoundParticles {
 
 struct BoundByElement {
     std::unordered_map<const Element*, BoundParticles> bound;
+    /// The systems that the instances of an element share, made on first use in the scene that is active then.
+    std::unordered_map<const Element*, Ref<ParticleSystem>> shared;
 };
+
+/// Whether a template's settings let its instances share their particles.
+bool CanShare(const ParticleSettings& settings) {
+    return settings.shared && !settings.loop && settings.rate <= 0 && settings.perUnit <= 0 && settings.orbit == 0;
+}
+
+/// Neither turned nor scaled, so that its particles land in the world as they would in its own space.
+bool IsUpright(const base::Affine& space) {
+    constexpr float kSlack = 1e-4f;
+    return std::abs(space.xAxis.x - 1) < kSlack && std::abs(space.xAxis.y) < kSlack && std::abs(space.yAxis.x) < kSlack &&
+           std::abs(space.yAxis.y - 1) < kSlack;
+}
 
 }  // namespace
 
@@ -144,6 +163,7 @@ void ParticleSystem::Bind(Binder& binder) {
         color = made.color;
         emitting = made.emitting;
         settings = made.settings;
+        if (CanShare(settings)) _sharedKey = known->first;
         return;
     }
     sortingLayer = "Particle";
@@ -157,6 +177,7 @@ void ParticleSystem::Bind(Binder& binder) {
     if (!(settings.duration > 0 && settings.life.min > 0))
         binder.GetElement().Fail("'duration' and 'life' must be above 0");
     bound.emplace(&binder.GetElement(), BoundParticles{sortingLayer, sortingOrder, color, emitting, settings});
+    if (CanShare(settings)) _sharedKey = &binder.GetElement();
 }
 
 void ParticleSystem::OnEnable() {
@@ -327,6 +348,11 @@ void ParticleSystem::EmitOverTime(float deltaTime) {
         Emit(TakeWhole(_owedByTime));
     }
     EmitBurstsUpTo(_time);
+    // One that shares has nothing more to do once its last burst is out; its own particles, if it has any, move on.
+    if (_sharedKey && _nextBurst >= settings.bursts.size()) {
+        _isPlaying = false;
+        return;
+    }
     if (_time < settings.duration) return;
     _isPlaying = settings.loop && settings.duration > 0;
     if (!_isPlaying) return;
@@ -351,13 +377,41 @@ void ParticleSystem::EmitOverDistance() {
 }
 
 void ParticleSystem::EmitAt(Vec2 worldPoint, int count) {
+    if (count <= 0) return;
+    if (_sharedKey) {
+        base::Affine space = GetNode()->World();
+        space.origin = worldPoint;
+        if (ParticleSystem* shared = SharedSystem(space)) return shared->EmitIn(space, count);
+    }
+    base::Affine space = settings.world ? GetNode()->World() : base::Affine();
+    space.origin = settings.world ? worldPoint : GetNode()->WorldToLocal(worldPoint);
+    EmitIn(space, count);
+}
+
+ParticleSystem* ParticleSystem::SharedSystem(const base::Affine& space) {
+    if (!IsUpright(space) || floor) return nullptr;
+    Ref<ParticleSystem>& shared = Engine::Service<BoundByElement>().shared[_sharedKey];
+    if (!shared) {
+        // A root of the active scene, which takes it along when it goes.
+        shared = Node::Create(GetNode()->Name() + " shared")->AddComponent<ParticleSystem>();
+        shared->Stop(Reach::Self);
+        shared->sortingLayer = sortingLayer;
+        shared->sortingOrder = sortingOrder;
+        shared->color = color;
+        shared->settings = settings;
+        shared->settings.world = true;
+        shared->settings.shared = false;
+        shared->settings.max = std::min(settings.max * kSharedBudget, kMostShared);
+    }
+    return shared->color == color ? shared.Get() : nullptr;
+}
+
+void ParticleSystem::EmitIn(const base::Affine& space, int count) {
     count = std::min(count, settings.max - ParticleCount());
     if (count <= 0) return;
     WakeLateUpdate();
     _particles.Reserve(
         _particles.Size() + static_cast<std::uint32_t>(count), [&] { return ExpectedCount(settings); }, _hasColors);
-    base::Affine space = settings.world ? GetNode()->World() : base::Affine();
-    space.origin = settings.world ? worldPoint : GetNode()->WorldToLocal(worldPoint);
     const float scale = ScaleOf(space);
     const float turn = base::AngleOf(space.xAxis);
     base::Random& random = Engine::CosmeticRandom();

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct Element;
+
 /// How a particle system emits and what its particles do. The template's attributes are named as these fields are, and
 /// lengths are in the node's space, so scaling the node scales the whole effect.
 struct ParticleSettings {
@@ -52,6 +54,12 @@ struct ParticleSettings {
     bool prewarm = false;
     bool loop = false;
     bool playOnEnable = true;
+    /// Its particles go into one system that every instance of its template shares, which moves and draws them all in
+    /// one pass, for effects that come by the hundred and stay where they were thrown, such as deaths. It holds for a
+    /// template that emits in bursts alone and has no orbit, and for an instance that is neither turned nor scaled,
+    /// keeps the template's colour and has no floor; the instance then holds no particles of its own and stops playing
+    /// once its last burst is out. Others emit as usual.
+    bool shared = false;
     base::Vec2 gravity;
     SharedList<Burst> bursts;
     float direction = 90;
@@ -181,6 +189,8 @@ private:
     base::Vec2 _lastPosition;
     /// Only a system that emits along the way keeps this, in the next line, which the others never touch.
     float _owedByDistance = 0;
+    /// The element of a template whose instances share their particles, which names the system they share.
+    const Element* _sharedKey = nullptr;
 
 public:
     /// World-space particles bounce off the line through this node, on its upper side. Only their update reads it,
@@ -226,6 +236,10 @@ private:
     void EmitOverTime(float deltaTime);
     void EmitOverDistance();
     void EmitBurstsUpTo(float time);
+    /// The system that this one's particles go into now, if it shares them.
+    ParticleSystem* SharedSystem(const base::Affine& space);
+    /// Emits into this system's own particles, placed in `space`.
+    void EmitIn(const base::Affine& space, int count);
     void MoveWithColors(float deltaTime);
     template <bool kHasColors>
     void MoveAll(float deltaTime);

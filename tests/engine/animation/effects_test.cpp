@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/element.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 
 namespace engine {
@@ -122,6 +123,40 @@ TEST_F(EffectsTest, OnlyLocalParticlesMoveWithTheirNodeAndBothTakeItsScale) {
         system->SetPosition({5, 0});
         EXPECT_EQ(Drawn(*system), base::Rect::Around({world ? 1 : 5, 0}, {2, 2}));
     }
+}
+
+// Copies of an effect that come by the hundred put their particles into one system, which moves and draws them on after
+// the copies are gone; a copy that is scaled or tinted keeps its own.
+TEST_F(EffectsTest, UprightCopiesOfASharedEffectThrowTheirParticlesIntoOneSystem) {
+    const SpriteData dot{.size = {8, 8}};
+    const auto first = Make<ParticleSystem>(R"(<Particles name="Subject" shared="true" burst="3" life="0.5" size="1"/>)");
+    first->settings.sprites = {Sprite(dot)};
+    const auto second = Instantiate<ParticleSystem>("Subject");
+    second->settings.sprites = {Sprite(dot)};
+    const auto scaled = Instantiate<ParticleSystem>("Subject");
+    scaled->GetNode()->SetLocalScale(2);
+    const auto tinted = Instantiate<ParticleSystem>("Subject");
+    tinted->color = {1, 0, 0, 1};
+    first->SetPosition({1, 0});
+    second->SetPosition({-1, 0});
+    engine.StepSeconds(0.1);
+    EXPECT_EQ(first->ParticleCount() + second->ParticleCount(), 0);
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_EQ(scaled->ParticleCount(), 3);
+    EXPECT_EQ(tinted->ParticleCount(), 3);
+
+    Ref<ParticleSystem> shared;
+    for (const Ref<ParticleSystem>& system : FindObjectsOfType<ParticleSystem>()) {
+        if (system != first && system != second && system != scaled && system != tinted) shared = system;
+    }
+    ASSERT_TRUE(shared);
+    first->SetActive(false);
+    second->SetActive(false);
+    engine.StepSeconds(0.1);
+    EXPECT_EQ(shared->ParticleCount(), 6);
+    EXPECT_EQ(Drawn(*shared), base::Rect::Around({}, {3, 1}));
+    engine.StepSeconds(0.4);
+    EXPECT_EQ(shared->ParticleCount(), 0);
 }
 
 TEST_F(EffectsTest, AParticleFacesItsAngleWhileItSpinsAndItsFlightWhenStretched) {
