@@ -138,8 +138,8 @@ bool CanShare(const ParticleSettings& settings) {
 /// Neither turned nor scaled, so that its particles land in the world as they would in its own space.
 bool IsUpright(const base::Affine& space) {
     constexpr float kSlack = 1e-4f;
-    return std::abs(space.xAxis.x - 1) < kSlack && std::abs(space.xAxis.y) < kSlack && std::abs(space.yAxis.x) < kSlack &&
-           std::abs(space.yAxis.y - 1) < kSlack;
+    return std::abs(space.xAxis.x - 1) < kSlack && std::abs(space.xAxis.y) < kSlack &&
+           std::abs(space.yAxis.x) < kSlack && std::abs(space.yAxis.y - 1) < kSlack;
 }
 
 }  // namespace

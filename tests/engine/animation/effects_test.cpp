@@ -129,7 +129,8 @@ TEST_F(EffectsTest, OnlyLocalParticlesMoveWithTheirNodeAndBothTakeItsScale) {
 // the copies are gone; a copy that is scaled or tinted keeps its own.
 TEST_F(EffectsTest, UprightCopiesOfASharedEffectThrowTheirParticlesIntoOneSystem) {
     const SpriteData dot{.size = {8, 8}};
-    const auto first = Make<ParticleSystem>(R"(<Particles name="Subject" shared="true" burst="3" life="0.5" size="1"/>)");
+    const auto first =
+        Make<ParticleSystem>(R"(<Particles name="Subject" shared="true" burst="3" life="0.5" size="1"/>)");
     first->settings.sprites = {Sprite(dot)};
     const auto second = Instantiate<ParticleSystem>("Subject");
     second->settings.sprites = {Sprite(dot)};
