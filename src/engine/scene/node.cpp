@@ -111,20 +111,43 @@ void Node::MoveUnder(Node* parent) {
     _seenVersion = kStaleVersion;
     ++s_worldChanges;
     if (Node* old = std::exchange(_parent, parent)) {
-        // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
-        // instances leave from the front, the longest rested first.
-        ChildList& siblings = old->_children;
-        const std::size_t at = siblings.FindFromBothEnds([this](const Node* child) { return child == this; });
-        if (at == siblings.size()) throw std::logic_error(Path() + " is not among its parent's children");
-        siblings.EraseAt(at);
+        old->EraseChildAt(old->PlaceOfChild(*this));
         old->NotifyChildrenChanged();
     }
     if (parent) {
-        parent->_children.PushBack(this);
+        parent->InsertChildAt(parent->_children.size(), *this);
         if (_hasParentWatchers) parent->MarkParentWatchers();
         if (_worldVersion & kWatchedBit) parent->MarkMoveWatchers();
         parent->NotifyChildrenChanged();
     }
+}
+
+std::size_t Node::PlaceOfChild(const Node& child) const {
+    std::size_t place = _children.size();
+    if (_areChildKeysInOrder) {
+        place = static_cast<std::size_t>(std::lower_bound(_childKeys.begin(), _childKeys.end(), child._siblingKey) -
+                                         _childKeys.begin());
+    } else {
+        // From both ends at once: the short-lived children of a large parent are at the back, and a pool's resting
+        // instances leave from the front, the longest rested first.
+        place = _children.FindFromBothEnds([&child](const Node* sibling) { return sibling == &child; });
+    }
+    if (place >= _children.size() || _children[place] != &child)
+        throw std::logic_error(child.Path() + " is not among its parent's children");
+    return place;
+}
+
+void Node::EraseChildAt(std::size_t place) {
+    _children.EraseAt(place);
+    _childKeys.EraseAt(place);
+    if (_children.empty()) _areChildKeysInOrder = true;
+}
+
+void Node::InsertChildAt(std::size_t place, Node& child) {
+    child._siblingKey = ++_lastChildKey;
+    if (place < _children.size()) _areChildKeysInOrder = false;
+    _children.InsertAt(place, &child);
+    _childKeys.InsertAt(place, child._siblingKey);
 }
 
 void Node::MarkParentWatchers() {
@@ -179,14 +202,13 @@ Ref<Node> Node::FindDescendant(std::string_view name) const {
 }
 
 int Node::SiblingIndex() const {
-    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
+    return _parent ? static_cast<int>(_parent->PlaceOfChild(*this)) : 0;
 }
 
 void Node::SetSiblingIndex(int index) {
     if (!_parent) return;
-    ChildList& siblings = _parent->_children;
-    siblings.EraseAt(std::ranges::find(siblings, this) - siblings.begin());
-    siblings.InsertAt(base::Clamp(index, 0, _parent->ChildCount()), this);
+    _parent->EraseChildAt(_parent->PlaceOfChild(*this));
+    _parent->InsertChildAt(static_cast<std::size_t>(base::Clamp(index, 0, _parent->ChildCount())), *this);
     _parent->NotifyChildrenChanged();
 }
 

@@ -245,6 +245,11 @@ private:
     void Launch(Component& component);
     void Detach(Component& component);
     void MoveUnder(Node* parent);
+    /// The child's place in `_children`; throws if it is not there.
+    std::size_t PlaceOfChild(const Node& child) const;
+    void EraseChildAt(std::size_t place);
+    /// Before the child at `place`, or last for a place of the count of children.
+    void InsertChildAt(std::size_t place, Node& child);
     void RefreshActivity();
     bool ShouldBeActive() const {
         return _isActiveSelf && !_isDoomed && (_parent ? _parent->_isActiveInHierarchy : _isScene);
@@ -328,6 +333,14 @@ private:
     std::vector<Component*> _moveWatchers;
     /// The first of `_moveWatchers`, beside the list, so that a move of a node with one reads nothing of the list's.
     Component* _moveWatcher = nullptr;
+
+    /// Beside the children, in the same order: the key that each was given as it was added at the end. Keys rise
+    /// along the list until a child is put in the middle, so a child that leaves a parent of thousands is found by
+    /// halving the keys, without reading the other children. `_siblingKey` is this node's own among its siblings.
+    base::TwoEndedArray<uint64_t> _childKeys;
+    uint64_t _lastChildKey = 0;
+    uint64_t _siblingKey = 0;
+    bool _areChildKeysInOrder = true;
 
     Pool* _pool = nullptr;
     int _poolStock = -1;

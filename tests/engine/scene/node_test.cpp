@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "base/random.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
@@ -266,6 +267,56 @@ TEST_F(Objects, ChildrenFollowAMirroredAndTurnedParent) {
     EXPECT_FLOAT_EQ(child->Rotation(), 60.f);
     child->SetParent({}, Node::Keep::WorldTransform);
     EXPECT_LT(base::Distance(child->LocalPosition(), {0.f, -2.f}), 1e-5f);
+}
+
+// Children that leave are found by their keys while the keys rise along the list, and by reading the list once a child
+// has been put in the middle; the order stays what a plain list would hold either way, until the list empties and the
+// keys rise again.
+TEST_F(Objects, ChildrenKeepTheirOrderAsTheyComeGoAndAreMoved) {
+    const Ref<Node> parent = Node::Create("parent");
+    const Ref<Node> elsewhere = Node::Create("elsewhere");
+    std::vector<Ref<Node>> expected;
+    base::Random random(7);
+    const auto check = [&] {
+        ASSERT_EQ(parent->ChildCount(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(parent->Child(static_cast<int>(i)), expected[i]) << "at " << i;
+            ASSERT_EQ(expected[i]->SiblingIndex(), static_cast<int>(i));
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int step = 0; step < 400; ++step) {
+            const int pick = random.Range(0, 10);
+            const auto any = [&] { return static_cast<std::size_t>(random.Range(0, static_cast<int>(expected.size()))); };
+            if (expected.empty() || pick < 4) {
+                expected.push_back(Node::Create("child", parent));
+            } else if (pick < 7) {
+                const std::size_t at = any();
+                expected[at]->SetParent(elsewhere);
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            } else if (pick < 8 && round > 0) {
+                const std::size_t from = any();
+                const std::size_t to = any();
+                const Ref<Node> moved = expected[from];
+                moved->SetSiblingIndex(static_cast<int>(to));
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(from));
+                expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(to), moved);
+            } else {
+                const std::size_t at = any();
+                const Ref<Node> moved = expected[at];
+                moved->SetAsLastSibling();
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+                expected.push_back(moved);
+            }
+            check();
+        }
+        while (!expected.empty()) {
+            Destroy(expected.front());
+            expected.erase(expected.begin());
+        }
+        engine.Step();
+        check();
+    }
 }
 
 // Nothing below a node is told when it moves, so each read of a world checks the way up. A node keeps a count of its

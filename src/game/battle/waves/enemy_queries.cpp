@@ -56,7 +56,9 @@ bool Exclusions::Contains(Ref<Enemy> enemy) const {
     return enemy == _one || std::ranges::find(_many, enemy) != _many.end();
 }
 
-bool EnemySpawner::IsValidTarget(Ref<Enemy> enemy, bool canDetectStealth, bool onlyOnScreen) {
+// Asked of the whole crowd at once: the Ref is checked once, not at each question.
+bool EnemySpawner::IsValidTarget(Ref<Enemy> ref, bool canDetectStealth, bool onlyOnScreen) {
+    Enemy* const enemy = ref.Get();
     return enemy && !enemy->IsDead() && !enemy->IsSpawnCutscene() && (canDetectStealth || !enemy->IsStealth()) &&
            (!onlyOnScreen || enemy->IsTargetableOnScreen());
 }
@@ -112,9 +114,12 @@ void EnemySpawner::FindEnemiesInRange(EnemyList& result, Vec2 position, float se
 }
 
 Ref<Enemy> EnemySpawner::FindEnemy(Exclusions excluded, bool canDetectStealth, bool onlyOnScreen) const {
-    EnemyList candidates;
-    FindAliveEnemies(candidates, canDetectStealth, onlyOnScreen);
-    std::erase_if(candidates, [&](Ref<Enemy> enemy) { return excluded.Contains(enemy); });
+    EnemyList& candidates = _candidates;
+    candidates.clear();
+    for (const Ref<Enemy>& enemy : AllEnemies()) {
+        if (IsValidTarget(enemy, canDetectStealth, onlyOnScreen) && !excluded.Contains(enemy))
+            candidates.push_back(enemy);
+    }
     if (candidates.empty()) return {};
     return candidates[engine::Engine::Random().Range(0, static_cast<int>(candidates.size()))];
 }

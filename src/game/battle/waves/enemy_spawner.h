@@ -134,6 +134,8 @@ private:
     engine::LayerMask _layerMask;
     std::vector<Ref<SpawnPointGroup>> _spawnPointGroups;
     std::vector<Ref<engine::Collider>> _hitBuffer;
+    /// Those that a random pick chooses from, kept from pick to pick: a missile whose target has died asks again.
+    mutable EnemyList _candidates;
 
     std::shared_ptr<const TStage> _stage;
     engine::CancellationSource _cts;

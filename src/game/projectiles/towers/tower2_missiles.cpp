@@ -54,12 +54,13 @@ float Between(float low, float high) {
     return engine::Engine::Random().Range(low, high);
 }
 
-/// Keeps `list` in the order of the enemies' creation, so that a missile that flies through a crowd asks whether it has
-/// met an enemy by halving the list rather than by reading all of it.
-bool AddOnce(EnemyList& list, Ref<Enemy> enemy) {
-    const auto place = std::lower_bound(list.begin(), list.end(), enemy);
-    if (place != list.end() && *place == enemy) return false;
-    list.insert(place, enemy);
+/// Keeps `ids` rising, so that a missile that flies through a crowd asks whether it has met an enemy by halving the list
+/// rather than by reading all of it.
+bool AddOnce(std::vector<int>& ids, const Ref<Enemy>& enemy) {
+    const int id = enemy.Id();
+    const auto place = std::lower_bound(ids.begin(), ids.end(), id);
+    if (place != ids.end() && *place == id) return false;
+    ids.insert(place, id);
     return true;
 }
 

@@ -88,9 +88,11 @@ private:
     float _straightTimer = 0.f;
     bool _hasBounced = false;
 
-    /// The enemies that the flight has set alight and struck on its way, each in the order of their creation.
-    std::vector<Ref<Enemy>> _firedEnemies;
-    std::vector<Ref<Enemy>> _pathImpactTargets;
+    /// The instance ids of the enemies that the flight has set alight and struck on its way, rising. A Ref is the same
+    /// enemy as another when their ids are, so the id alone is kept: a quarter of the memory that a crowd's list would
+    /// take as Refs, read in every frame of the flight.
+    std::vector<int> _firedEnemies;
+    std::vector<int> _pathImpactTargets;
     std::vector<Ref<Enemy>> _aliveBuffer;
 };
 
