@@ -287,7 +287,9 @@ TEST_F(Objects, ChildrenKeepTheirOrderAsTheyComeGoAndAreMoved) {
     for (int round = 0; round < 3; ++round) {
         for (int step = 0; step < 400; ++step) {
             const int pick = random.Range(0, 10);
-            const auto any = [&] { return static_cast<std::size_t>(random.Range(0, static_cast<int>(expected.size()))); };
+            const auto any = [&] {
+                return static_cast<std::size_t>(random.Range(0, static_cast<int>(expected.size())));
+            };
             if (expected.empty() || pick < 4) {
                 expected.push_back(Node::Create("child", parent));
             } else if (pick < 7) {

@@ -54,8 +54,8 @@ float Between(float low, float high) {
     return engine::Engine::Random().Range(low, high);
 }
 
-/// Keeps `ids` rising, so that a missile that flies through a crowd asks whether it has met an enemy by halving the list
-/// rather than by reading all of it.
+/// Keeps `ids` rising, so that a missile that flies through a crowd asks whether it has met an enemy by halving the
+/// list rather than by reading all of it.
 bool AddOnce(std::vector<int>& ids, const Ref<Enemy>& enemy) {
     const int id = enemy.Id();
     const auto place = std::lower_bound(ids.begin(), ids.end(), id);
