@@ -6,7 +6,6 @@
 #include "game/gamedata/rows/dome_rows.h"
 #include "game/gamedata/spec_extension.h"
 #include "game/helpers/facade.h"
-#include "game/save/lookup.h"
 #include "game/save/player_currency.h"
 #include "game/save/player_data.h"
 #include "game/save/player_info.h"
@@ -45,6 +44,20 @@ bool CanPay(ItemAmount price) {
 }
 
 }  // namespace
+
+void PlayerDome::InitData() {
+    _dicScienceLevel.clear();
+    // A science that stands twice keeps the level written last.
+    for (const game::ItemDomeScience& record : ItemDomeScience) {
+        _dicScienceLevel.insert_or_assign(record.ScienceId, std::max(0, record.Level));
+    }
+    UpdateStat();
+}
+
+void PlayerDome::SyncSciences() {
+    ItemDomeScience.clear();
+    for (const auto& [scienceId, level] : _dicScienceLevel) ItemDomeScience.push_back({scienceId, level});
+}
 
 int PlayerDome::GetMaxLevel() {
     return SpecExtension::GetMaxLevel(Facade::Spec()->TDomePromotion());
@@ -112,8 +125,7 @@ std::vector<const TDomeScience*> PlayerDome::GetUnlockedSciences() const {
 
 int PlayerDome::GetScienceLevel(int scienceId) const {
     if (!IsScienceUnlocked(scienceId)) return 0;
-    const auto* stored = FindBy(ItemDomeScience, &game::ItemDomeScience::ScienceId, scienceId);
-    return stored ? std::max(stored->Level, 1) : 1;
+    return std::max(_dicScienceLevel.GetOr(scienceId), 1);
 }
 
 int PlayerDome::GetScienceMaxLevel(int scienceId) {
@@ -151,9 +163,8 @@ bool PlayerDome::TryUpgradeScience(int scienceId) {
     if (!CanUpgradeScience(scienceId)) return false;
     ItemSystem::Use(GetScienceUpgradeCostType(scienceId), GetScienceUpgradeCost(scienceId), kAt, kAt);
 
-    const int nextLevel = GetScienceLevel(scienceId) + 1;
-    auto* stored = FindBy(ItemDomeScience, &game::ItemDomeScience::ScienceId, scienceId);
-    (stored ? *stored : ItemDomeScience.emplace_back(scienceId)).Level = nextLevel;
+    _dicScienceLevel[scienceId] = GetScienceLevel(scienceId) + 1;
+    SyncSciences();
     UpdateStat();
     RequestSave();
     OnScienceChanged.Dispatch();

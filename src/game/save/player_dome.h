@@ -2,6 +2,7 @@
 // level 1 before anything is paid, and every science level adds a share of the promotion's health.
 #pragma once
 
+#include "base/ordered_map.h"
 #include "game/save/save_part.h"
 
 namespace game {
@@ -25,7 +26,7 @@ public:
 
     PlayerDome() : IPlayerDataBase(eUserData::Dome) {}
 
-    void InitData() override { UpdateStat(); }
+    void InitData() override;
 
     int GetLevel() const { return Level; }
     static int GetMaxLevel();
@@ -64,6 +65,12 @@ public:
     engine::Event<> OnScienceChanged;
 
     QS_FIELDS(Level, ItemDomeScience)
+
+private:
+    /// Rewrites the saved records from the working levels.
+    void SyncSciences();
+
+    base::OrderedMap<int, int> _dicScienceLevel;  ///< Science id to stored level; the working copy of the records.
 };
 
 }  // namespace game

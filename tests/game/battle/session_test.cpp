@@ -90,6 +90,23 @@ TEST_F(SessionTest, ALastWaveThatSendsNobodyStillEndsTheStage) {
     EXPECT_TRUE(AwaitPopup(ePopupType::STAGE_CLEAR));
 }
 
+// Only an extra spawn's death asks whether the field is cleared on a field without kill targets.
+TEST_F(SessionTest, OnAFieldWithoutKillTargetsOnlyAnExtraSpawnsDeathCanEndIt) {
+    StartEmptyField();
+    Battle()->EnemySpawner()->StartWave(std::make_shared<TStage>(TStage{.waves = {WaveOf(1)}}));
+    ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }));
+    RunFor(0.5);
+    KillAll();
+    RunFor(1);
+    EXPECT_FALSE(Battle()->IsGameEnded);
+    EXPECT_EQ(Facade::InGameData()->KillCount, 1);
+
+    const Ref<Enemy> extra = SpawnDummy({0, 1});
+    extra->MarkAsSpawnedExtra();
+    Strike(extra, kTough);
+    EXPECT_TRUE(Battle()->IsGameEnded);
+}
+
 TEST_F(SessionTest, AHitAfterTheLastKillCannotTakeTheWinBack) {
     Play({WaveOf(2)});
     KillAll();

@@ -381,6 +381,27 @@ TEST_F(Progression, EveryScienceLevelAddsAShareOfThePromotionsHealth) {
     EXPECT_EQ(Stat(eStat::HP), 1000 + 7 + 30);
 }
 
+TEST_F(Progression, AScienceThatStandsTwiceInTheSaveKeepsItsLastLevelAndIsWrittenOnceWhenRaised) {
+    SetRows<TDomePromotion>({{1, 0, {eStat::HP}, {0}, eItem::GEM, 1}});
+    SetRows<TDomeScience>({{1, 1, eStat::DEF}, {2, 1, eStat::ATK}});
+    SetRows<eDomeScienceLevel>({{1, 1, 5, eItem::GEM, 1}, {2, 1, 8, eItem::GEM, 1}, {3, 1, 12, eItem::GEM, 1}});
+    ApplyTables();
+    Data().Dome->Level = 1;
+    Data().Dome->ItemDomeScience = {{1, 1}, {2, -4}, {1, 2}};
+    SaveAndRestart();
+    PlayerDome& dome = *Data().Dome;
+    EXPECT_EQ(dome.GetScienceLevel(1), 2);
+    EXPECT_EQ(dome.GetScienceLevel(2), 1);
+    EXPECT_EQ(Stat(eStat::DEF), 8);
+
+    Hold(eItem::GEM, 1);
+    ASSERT_TRUE(dome.TryUpgradeScience(1));
+    EXPECT_EQ(Stat(eStat::DEF), 12);
+    std::vector<std::pair<int, int>> records;
+    for (const ItemDomeScience& record : dome.ItemDomeScience) records.emplace_back(record.ScienceId, record.Level);
+    EXPECT_THAT(records, ElementsAre(std::pair(1, 3), std::pair(2, 0)));
+}
+
 TEST_F(Progression, OnlyGrantedProfileItemsAreOwnedAndNew) {
     PlayerProfile& profile = *Data().Profile;
     EXPECT_TRUE(profile.HasItem(profile.EquippedAvatar) && profile.HasItem(profile.EquippedFrame));

@@ -33,17 +33,18 @@ protected:
     }
 };
 
-TEST_F(HomePopups, AQuickPatrolCostIsRedOnlyWhenTheEnergyFallsShort) {
+TEST_F(HomePopups, AQuickPatrolCostIsWhiteOnlyWhileTheEnergyIsMoreThanIt) {
     const int cost = PatrolManager::GetFastPatrolEnergyCost(1);
     const auto popup = Open<PopupPatrol>(ePopupType::PATROL);
-    const std::pair<int64_t, bool> cases[] = {{cost - 1, true}, {cost, false}, {cost + 1, false}};
+    const std::pair<int64_t, bool> cases[] = {{cost - 1, true}, {cost, true}, {cost + 1, false}};
     for (const auto& [energy, isRed] : cases) {
         Hold(ENERGY, energy);
         popup->UpdateView();
         EXPECT_EQ(Label(popup, "txtEnergyCount")->GetColor(), isRed ? Color(1, 0, 0, 1) : Color::FromRgb(0xFFFFFF))
             << energy;
     }
-    // Exactly enough pays.
+    // Exactly enough pays, though it shows red.
+    Hold(ENERGY, cost);
     EXPECT_TRUE(PatrolManager::CanQuickPatrolNormal(1));
 }
 

@@ -44,7 +44,11 @@ bool BattleModeBase::IsOver() const {
 
 void BattleModeBase::AddKillCount(Ref<Enemy> enemy) {
     if (_disposed) return;
-    if (!enemy || !enemy->IsSpawnedExtra()) CountKill(enemy);
+    if (!enemy || !enemy->IsSpawnedExtra()) {
+        CountKill(enemy);
+        // A field without kill targets has nothing to win by a kill.
+        if (_needLevelUpCount.empty()) return;
+    }
     EndIfComplete();
 }
 

@@ -33,8 +33,8 @@ using framework::TimeSystem;
 
 constexpr std::string_view kAdPlacement = "quick_patrol_ad";
 constexpr std::string_view kCellTemplate = "CellItemViewCommon";
-constexpr Color kAffordableColor = Color::FromRgb(0xFFFFFF);
-constexpr Color kUnaffordableColor(1, 0, 0, 1);
+constexpr Color kCostColor = Color::FromRgb(0xFFFFFF);
+constexpr Color kLowEnergyColor(1, 0, 0, 1);
 
 struct PatrolRates {
     int64_t gold = 0;
@@ -136,8 +136,8 @@ void PopupPatrol::UpdateFastPatrol(int multiplier) {
 
     const int cost = PatrolManager::GetFastPatrolEnergyCost(multiplier);
     _txtEnergyCount->SetText(std::to_string(cost));
-    // Red only when the energy falls short: an exact amount pays.
-    _txtEnergyCount->SetColor(PatrolManager::CurrentEnergy() >= cost ? kAffordableColor : kUnaffordableColor);
+    // White only while the energy is more than the cost: an exact amount still pays, but shows red.
+    _txtEnergyCount->SetColor(PatrolManager::CurrentEnergy() > cost ? kCostColor : kLowEnergyColor);
 
     const PlayerInfo& info = *PDManager::Data().Info;
     if (!normal) {
