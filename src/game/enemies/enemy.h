@@ -286,7 +286,8 @@ protected:
     /// The velocity of its pattern, wherever it is.
     Vec2 Course() const;
     /// Turns a part's up axis against the course: for tails, and for bodies drawn facing down.
-    void TrailBehind(Node& part) const;
+    void TrailBehind(Node& part) const { TrailBehind(part, Course()); }
+    static void TrailBehind(Node& part, Vec2 course);
     void ResetMoveFacing() { _facingPrevPos.reset(); }
     /// Mirrors and tilts the body along its last movement.
     void ApplyMoveFacing();

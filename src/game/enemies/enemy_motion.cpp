@@ -107,8 +107,7 @@ void Enemy::ResetDomeRotation() {
     }
 }
 
-void Enemy::TrailBehind(Node& part) const {
-    const Vec2 course = Course();
+void Enemy::TrailBehind(Node& part, Vec2 course) {
     if (base::SqrLength(course) > kLeastSqrCourse) part.SetUp(-course);
 }
 

@@ -51,6 +51,21 @@ TEST_F(EnemyKindTest, ACrasherThatTheDomeKillsFirstDiesOnce) {
     EXPECT_GT(Battle()->Dome()->TotalDamage, 1000);
 }
 
+TEST_F(EnemyKindTest, OnlyTheFireMeteoritesKeepFlyingWhileTheyAreKnockedAside) {
+    const std::pair<int, bool> cases[] = {{kMeteorite, false}, {kFireMeteorite, true}, {kComet, true}};
+    for (const auto& [uid, keepsFlying] : cases) {
+        const Ref<Enemy> enemy = Spawn(uid, {-1, 5});
+        Run(0.1);
+        const Vec2 start = enemy->Position();
+        enemy->TriggerReaction(start + base::kLeft, 3);
+        Run(0.5);
+        EXPECT_GT(enemy->Position().x - start.x, 0.3) << uid;
+        // A unit a second, give or take the shake.
+        EXPECT_NEAR(start.y - enemy->Position().y, keepsFlying ? 0.5 : 0, 0.15) << uid;
+        EnemySpawnManager::Inst()->DeSpawnEnemy(enemy);
+    }
+}
+
 TEST_F(EnemyKindTest, ArmourStopsPiercingShots) {
     struct Shot : MissileBase {
         void ExhaustPierce() override { wasStopped = true; }

@@ -78,9 +78,13 @@ public:
 protected:
     bool UseMoveDirectionFacing() const override { return true; }
 
+    /// Its flight goes on through a knockback, which only pushes it aside. At the rim it crashes as any enemy would.
     void Move() override {
-        TrailBehind(*VisualRoot());
-        Enemy::Move();
+        if (!IsAboveDome()) return Enemy::Move();
+        const Vec2 delta = MoveController().GetMoveDelta(Speed(), Position());
+        TrailBehind(*VisualRoot(), delta);
+        View().Play(ePlayAni::Move);
+        MoveWithReaction(delta * Time::DeltaTime());
     }
 
     void Attack() override { Crash(Weakness(SkillRate(MAX_DMG_REDUCTION))); }
