@@ -9,9 +9,10 @@ namespace api {
 QS_ENUM(UpdateStatus, UNSPECIFIED, FORCE, OPTIONAL, NEEDLESS);
 std::string_view WireName(UpdateStatus value);
 
+/// The download requests send it too, so its texts are optionals, as in every request.
 struct ExperimentAssignmentDto : backend::MessageBase {
-    std::string Key;
-    std::string Variant;
+    std::optional<std::string> Key;
+    std::optional<std::string> Variant;
     int Version = 0;
 
     void Fields(base::FieldList& fields);

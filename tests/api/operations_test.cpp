@@ -66,6 +66,7 @@ std::vector<Row> AllOperations() {
     const std::string chunks = R"({"chunks":[{"data":"AA==","totalOffset":0,"totalSize":1,"isEnd":true}]})";
     const std::string friends = R"({"friends":[{"uid":1,"source":"CONTACTS"}]})";
     const std::vector<ExperimentAssignmentDto> experiments = {{{}, "k", "v", 2}};
+    const std::vector<ExperimentAssignmentDto> withoutVariant = {{{}, "k", {}, 2}};
     PlayerListRequest tagged{{}, 2, 20};
     tagged.AdditionalProperties.Set("a b", base::Json::Array{1, true});
 
@@ -120,7 +121,7 @@ std::vector<Row> AllOperations() {
         {Op(&SpecClient::GetEtcSpecDataAsync, {{}, 7}), "GET spec/etc?version=7", 200, whole},
         {Op(&SpecClient::GetEtcSpecDataChunksAsync, {{}, 7, 9}), "GET spec/etc/chunks?version=7&startOffset=9", 200, chunks},
         {Op(&SpecClient::GetSpecDataAsync, {{}, 7, experiments}), "GET spec/data?version=7&experiments%5B0%5D.key=k&experiments%5B0%5D.variant=v&experiments%5B0%5D.version=2", 200, whole, {400, 503}},
-        {Op(&SpecClient::GetSpecDataChunksAsync, {{}, 7}), "GET spec/data/chunks?version=7&startOffset=0", 200, chunks, {400, 503}},
+        {Op(&SpecClient::GetSpecDataChunksAsync, {{}, 7, 0, withoutVariant}), "GET spec/data/chunks?version=7&startOffset=0&experiments%5B0%5D.key=k&experiments%5B0%5D.version=2", 200, chunks, {400, 503}},
     };
     // clang-format on
 }

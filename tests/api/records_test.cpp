@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api/lobby_client.h"
 #include "api/post_client.h"
 #include "api/records/chat_frames.h"
 #include "api/records/inventory_records.h"
@@ -47,6 +48,7 @@ TEST(ApiRecords, KeepToTheirPresenceRules) {
     };
     for (const auto& [rewrite, text, expected] : cases) EXPECT_EQ(rewrite(text), expected) << text;
     EXPECT_THROW(base::ToJson(ChatSendRequest()), base::JsonError);
+    EXPECT_THROW(base::ToJson(ExperimentAssignmentDto{{}, "k", {}, 2}), base::JsonError);
 }
 
 TEST(ChatFrames, AreToldApartByTheExactNameOfTheirKind) {

@@ -161,6 +161,8 @@ TEST_P(LocalServer, OffersNewerContent) {
     EXPECT_EQ(Await(ada.Api<SpecClient>().GetLanguageDataAsync(download)).Response.value().GetDataAsString(), "texts");
     EXPECT_THAT(Await(ada.Api<SpecClient>().GetSpecDataAsync(download)).Response.value().GetDataAsString(),
                 testing::HasSubstr("usd_099"));
+    download.Experiments = {{{}, "k", "v", 2}, {{}, "k", {}, 2}};
+    EXPECT_TRUE(Await(ada.Api<SpecClient>().GetSpecDataAsync(download)).IsSuccess());
 
     LevelIdListRequest range{{}, "G", "2", 3};
     EXPECT_THAT(Await(ada.Api<LevelClient>().ListIdWithIndexAsync(range)).Response.value().Ids,

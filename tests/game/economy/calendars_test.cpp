@@ -273,6 +273,17 @@ TEST(EventSchedule, SeasonsRunFromEachStartMatchToTheNextEndMatch) {
     }
 }
 
+TEST(EventSchedule, WeekdaysWrapRoundTheWeekAndNoWeekdayMeansEverySeventhDay) {
+    // 2025-01-01 is a Wednesday.
+    const std::tuple<const char*, DateTime, int> cases[] = {
+        {"0 0 0 * * -1", {2025, 1, 4}, 4}, {"0 0 0 * * -8--6", {2025, 1, 4}, 12}, {"0 0 0 * * 5-1", {2025, 1, 8}, 4}};
+    for (const auto& [text, next, inJanuary] : cases) {
+        const CronExpression cron(text);
+        EXPECT_EQ(cron.GetNext({2025, 1, 1, 12}), next) << text;
+        EXPECT_EQ(cron.CountOccurrences({2025, 1, 1}, {2025, 2, 1}), inJanuary) << text;
+    }
+}
+
 TEST_F(Calendars, ANewSeasonKeepsTheMilestonesThatWereReachedButNotClaimed) {
     constexpr int kId = AstralVowEvent::EVENT_ID;
     SetRows<TEventSeason>({{1, kId, 1, {"all"}}});
