@@ -149,13 +149,30 @@ TEST_F(HandlerChain, OverlappingCallsKeepTheirOwnResults) {
     EXPECT_EQ(second.Result().ErrorInfo.value().ErrorType, "NO");
 }
 
-TEST_F(HandlerChain, OnlyAWholeSessionReplacesTheOldOne) {
+TEST_F(HandlerChain, ASessionNeedsOnlyItsId) {
+    using Fields = std::tuple<std::string, std::int64_t, std::string, int, std::int64_t>;
+    const Fields old{kSessionId, 0, "", 0, 0};
+    const struct {
+        const char* data;
+        Fields stored;
+    } cases[] = {
+        {"", old},
+        {R"(,"data":{"uid":7,"playerId":"p"})", old},
+        {R"(,"data":{"sessionId":"","uid":7})", old},
+        {R"(,"data":{"sessionId":"new","serverId":null})", old},
+        {R"(,"data":{"sessionId":"new","uid":9007199254740993,"playerId":"p","serverId":1,"expiresAt":2})",
+         {"new", 9007199254740993, "p", 1, 2}},
+        {R"(,"data":{"sessionId":"new","uid":7})", {"new", 7, "", 0, 0}},
+        {R"(,"data":{"sessionId":"new","playerId":"p","extra":[]})", {"new", 0, "p", 0, 0}},
+    };
     Start();
-    AnswerWith(LogIn(), {200, {}, R"({"responseStatus":{"code":200}})"});
-    EXPECT_EQ(client.Session()->SessionId, kSessionId);
-    AnswerWith(LogIn(), {200, {}, R"({"responseStatus":{"code":200},"data":
-        {"sessionId":"new","uid":9007199254740993,"playerId":"p","serverId":1,"expiresAt":0}})"});
-    EXPECT_EQ(client.Session()->Uid, 9007199254740993);
+    for (const auto& [data, stored] : cases) {
+        client.SessionStore()->Save(SessionInfo{kSessionId});
+        AnswerWith(LogIn(), {200, {}, std::string(R"({"responseStatus":{"code":200})") + data + "}"});
+        const SessionInfo session = client.Session().value();
+        EXPECT_EQ(Fields(session.SessionId, session.Uid, session.PlayerId, session.ServerId, session.ExpiresAt), stored)
+            << data;
+    }
 }
 
 TEST_F(HandlerChain, KeepsTheExtraDataOfAnError) {

@@ -4,13 +4,14 @@
 
 namespace backend {
 
+// Only the id is needed: a session that lacks the rest is still a session, and the members it lacks stay at zero or
+// empty.
 void SessionInfo::Fields(base::FieldList& fields) {
-    using enum base::Presence;
-    fields("sessionId", SessionId, Required);
-    fields("uid", Uid, Required);
-    fields("playerId", PlayerId, Required);
-    fields("serverId", ServerId, Required);
-    fields("expiresAt", ExpiresAt, Required);
+    fields("sessionId", SessionId, base::Presence::Required);
+    fields("uid", Uid);
+    fields("playerId", PlayerId);
+    fields("serverId", ServerId);
+    fields("expiresAt", ExpiresAt);
 }
 
 void InMemorySessionStore::Save(std::optional<SessionInfo> session) {
