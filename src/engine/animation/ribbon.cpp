@@ -56,6 +56,13 @@ struct Picture {
     float U(float tiles, float tileStart) const {
         return left + width * (inset + insetSpan * base::Clamp01(tiles - tileStart));
     }
+    /// The rows of the sprite from `from` to `to`, as fractions of its height from the bottom.
+    Picture Rows(float from, float to) const {
+        Picture rows = *this;
+        rows.bottom = base::LerpUnclamped(bottom, top, from);
+        rows.top = base::LerpUnclamped(bottom, top, to);
+        return rows;
+    }
 };
 
 /// A sprite in an atlas cannot wrap, so the piece between two rungs is cut wherever the sprite ends. `fromColor` is the
@@ -101,7 +108,7 @@ void Ribbon::Bind(Binder& binder) {
 }
 
 void Ribbon::Update() {
-    if (scroll != 0) textureOffset = base::Repeat(textureOffset - scroll * Time::DeltaTime(), 1);
+    if (scroll != 0) textureOffset.x = base::Repeat(textureOffset.x - scroll * Time::DeltaTime(), 1);
 }
 
 std::vector<Vec2>& Ribbon::ScratchPoints() {
@@ -159,21 +166,31 @@ void Ribbon::DrawThrough(DrawList& list, std::span<const Vec2> points, base::Col
         const float along = travelled / length;
         across[i] = {mitre, along, widthAlong.Evaluate(along), color * colorAlong.Evaluate(along)};
     }
-    const float offset = base::Repeat(textureOffset, 1);
+    const float offset = base::Repeat(textureOffset.x, 1);
+    const float offsetAcross = sprite ? base::Repeat(textureOffset.y, 1) : 0;
     const Picture picture(*this);
 
-    const auto drawBand = [&](float bandWidth, bool isWhite) {
+    // A strip runs along the band from `from` to `to` of its width, from its lower edge.
+    const auto drawStrip = [&](float bandWidth, bool isWhite, const Picture& rows, float from, float to) {
+        const float shift = from + to - 1, span = to - from;
         Rung previous;
         Pixel previousColor{};
         for (std::size_t i = 0; i < points.size(); ++i) {
             const Across& at = across[i];
-            const Rung rung{points[i], at.mitre * (bandWidth * at.width / 2),
+            const Vec2 halfWidth = at.mitre * (bandWidth * at.width / 2);
+            const Rung rung{points[i] + halfWidth * shift, halfWidth * span,
                             tint * (isWhite ? base::Color::White().WithAlpha(at.shade.a) : at.shade),
                             offset + at.along * tiles};
-            if (i > 0) DrawPiece(list, picture, previous, previousColor, rung);
+            if (i > 0) DrawPiece(list, rows, previous, previousColor, rung);
             previous = rung;
             if (i < last) previousColor = Tint(rung.color, additive);
         }
+    };
+    // Moved across, the sprite's top row meets its bottom row along the band, where it is cut in two strips.
+    const auto drawBand = [&](float bandWidth, bool isWhite) {
+        if (offsetAcross == 0) return drawStrip(bandWidth, isWhite, picture, 0, 1);
+        drawStrip(bandWidth, isWhite, picture.Rows(offsetAcross, 1), 0, 1 - offsetAcross);
+        drawStrip(bandWidth, isWhite, picture.Rows(0, offsetAcross), 1 - offsetAcross, 1);
     };
     drawBand(width, false);
     if (core > 0) drawBand(width * core, true);

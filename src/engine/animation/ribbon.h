@@ -25,8 +25,9 @@ public:
     Gradient colorAlong;
     /// The length after which the sprite repeats. 0 stretches it over the whole band.
     float tile = 0;
-    /// In sprite lengths. `scroll` moves the picture towards the last point by that many a second.
-    float textureOffset = 0;
+    /// How far the picture is moved: along the band in sprite lengths, and across it in sprite heights, which wrap
+    /// round from one edge to the other. `scroll` moves it along, towards the last point, by that many a second.
+    base::Vec2 textureOffset;
     float scroll = 0;
     /// The width of a white band on top, as a fraction.
     float core = 0;

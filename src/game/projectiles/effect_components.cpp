@@ -1,5 +1,6 @@
 #include "game/projectiles/effect_components.h"
 
+#include "engine/animation/ribbon.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/pool.h"
 #include "game/battle_ui/fx_manager.h"
@@ -9,6 +10,7 @@ namespace game {
 
 QS_COMPONENT(MissileFxAutoDespawn);
 QS_COMPONENT(DespawnPool);
+QS_COMPONENT(PooledTrailObject);
 QS_COMPONENT(PlaySound);
 QS_COMPONENT(AnimationEventHandler);
 
@@ -27,6 +29,14 @@ void DespawnPool::Bind(engine::Binder& binder) {
 
 void DespawnPool::OnDisable() {
     if (GetNode()->IsSpawned() && !IsActiveSelf()) engine::Despawn(GetNode());
+}
+
+void PooledTrailObject::Bind(engine::Binder& binder) {
+    _trail = binder.Require<engine::TrailRenderer>();
+}
+
+void PooledTrailObject::OnDisable() {
+    _trail->Clear();
 }
 
 void PlaySound::Bind(engine::Binder& binder) {

@@ -1,5 +1,5 @@
-// Small components that dress projectiles, enemies and effects: timed returns to the pool, sounds, and the receiver of
-// animation events. Those that draw along lines are in line_effects.h.
+// Small components that dress projectiles, enemies and effects: timed returns to the pool, the clean-up of trails,
+// sounds, and the receiver of animation events. Those that draw along lines are in line_effects.h.
 #pragma once
 
 #include <string>
@@ -8,6 +8,10 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
+
+namespace engine {
+class TrailRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +35,17 @@ public:
 
     void Bind(engine::Binder& binder) override;
     void OnDisable() override;
+};
+
+/// Wipes its node's trail when the object is switched off, so that one taken from the pool again elsewhere does not
+/// draw a streak from where it was.
+class PooledTrailObject final : public engine::Component {
+public:
+    void Bind(engine::Binder& binder) override;
+    void OnDisable() override;
+
+private:
+    Ref<engine::TrailRenderer> _trail;
 };
 
 /// Sounds whenever its object is switched on.

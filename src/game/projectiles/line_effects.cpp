@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kMinLength = 0.0001f;
 constexpr float kMinEmitInterval = 0.001f;
+constexpr float kMinParticleLifetime = 0.01f;
+constexpr float kMinParticleSize = 0.001f;
 constexpr Vec2 kCurveLift{0.f, 0.15f};
 
 /// All curves wobble in step.
@@ -33,6 +35,10 @@ struct CurveNoise {
 
 float Sample(engine::Interval range) {
     return range.At(engine::Engine::CosmeticRandom().Value());
+}
+
+engine::Interval AtLeast(float least, engine::Interval range) {
+    return {std::max(least, range.min), std::max(least, range.max)};
 }
 
 bool IsDrawn(const engine::LineRenderer& line) {
@@ -67,6 +73,7 @@ void CircleLineRenderer::DrawCircle() {
 
 void TextureScroller::Bind(engine::Binder& binder) {
     binder.Field("scrollSpeedX", _scrollSpeedX);
+    binder.Field("scrollSpeedY", _scrollSpeedY);
 }
 
 void TextureScroller::Start() {
@@ -77,7 +84,7 @@ void TextureScroller::Start() {
 }
 
 void TextureScroller::Update() {
-    _ribbon->textureOffset += _scrollSpeedX * Time::DeltaTime();
+    _ribbon->textureOffset += Vec2(_scrollSpeedX, _scrollSpeedY) * Time::DeltaTime();
 }
 
 void DynamicCurveRenderer::Bind(engine::Binder& binder) {
@@ -126,6 +133,8 @@ void LineRendererContinuousParticleEmitter::Bind(engine::Binder& binder) {
     binder.Field("emitInterval", _emitInterval);
     binder.Field("particlesPerUnit", _particlesPerUnit);
     binder.Field("minDistanceBetweenParticles", _minDistanceBetweenParticles);
+    binder.Field("particleLifetime", _particleLifetime);
+    binder.Field("particleSize", _particleSize);
     binder.Field("alignToLineDirection", _alignToLineDirection);
     binder.Field("clearParticlesOnDisable", _clearParticlesOnDisable);
 }
@@ -158,6 +167,13 @@ void LineRendererContinuousParticleEmitter::EmitAlongLineOnce() {
     const float minDistance = std::max(kMinLength, Sample(_minDistanceBetweenParticles));
     if (density <= 0) return;
 
+    // The particles strewn here take their life, size and turn from this emitter; what the system emits on its own
+    // keeps those of its settings. Each particle draws its own from the ranges, and raising both ends of a range to its
+    // floor does what raising each draw would.
+    engine::ParticleSettings& settings = _targetParticleSystem->settings;
+    const engine::Interval ownLife = settings.life, ownSize = settings.size, ownAngle = settings.angle;
+    settings.life = AtLeast(kMinParticleLifetime, _particleLifetime);
+    settings.size = AtLeast(kMinParticleSize, _particleSize);
     for (size_t segment = 0; segment + 1 < _lineRenderer->points.size(); ++segment) {
         const Vec2 from = GetLineWorldPosition(*_lineRenderer, segment);
         const Vec2 to = GetLineWorldPosition(*_lineRenderer, segment + 1);
@@ -166,12 +182,15 @@ void LineRendererContinuousParticleEmitter::EmitAlongLineOnce() {
 
         int steps = std::max(1, base::RoundToInt(length * density));
         if (minDistance > length / steps) steps = std::max(1, base::FloorToInt(length / minDistance));
-        if (_alignToLineDirection) _targetParticleSystem->settings.angle = {base::AngleOf(to - from)};
+        if (_alignToLineDirection) settings.angle = {base::AngleOf(to - from)};
         // A corner belongs to the segment that ends in it.
         for (int step = segment == 0 ? 0 : 1; step <= steps; ++step) {
             _targetParticleSystem->EmitAt(base::Lerp(from, to, static_cast<float>(step) / steps));
         }
     }
+    settings.life = ownLife;
+    settings.size = ownSize;
+    settings.angle = ownAngle;
 }
 
 void StretchSingleParticleToLine::Bind(engine::Binder& binder) {

@@ -35,7 +35,7 @@ public:
     DecagonLine() { _segments = 10; }
 };
 
-/// Moves the picture of its node's line or trail. A band has only the one direction.
+/// Moves the picture of its node's line or trail, along the band (x) and across it (y).
 class TextureScroller final : public engine::Component {
 public:
     void Bind(engine::Binder& binder) override;
@@ -45,6 +45,7 @@ public:
 private:
     Ref<engine::Ribbon> _ribbon;
     float _scrollSpeedX = 0.5f;
+    float _scrollSpeedY = 0.f;
 };
 
 /// Bends its node's line into a curve that wobbles.
@@ -69,7 +70,7 @@ private:
     float _noiseSpeed = 1.f;
 };
 
-/// Again and again strews its node's particles along a line. Their life and size are the particle system's.
+/// Again and again strews its node's particles along a line, each with a life and a size of its own.
 class LineRendererContinuousParticleEmitter final : public engine::Component {
 public:
     void Bind(engine::Binder& binder) override;
@@ -87,6 +88,8 @@ private:
     engine::Interval _emitInterval{0.1f};
     engine::Interval _particlesPerUnit{10.f};
     engine::Interval _minDistanceBetweenParticles{0.05f};
+    engine::Interval _particleLifetime{0.5f};
+    engine::Interval _particleSize{0.15f};
     bool _alignToLineDirection = true;
     bool _clearParticlesOnDisable = true;
     float _emitTimer = 0.f;

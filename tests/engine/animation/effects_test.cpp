@@ -223,10 +223,30 @@ TEST_F(EffectsTest, ATiledLineIsCutWhereItsSpriteEnds) {
     const auto line = Make<LineRenderer>(R"(<Line name="Subject" pos="0 3" points="0 0 2.5 0" width="1" tile="1"/>)");
     EXPECT_EQ(Drawn(*line), (base::Rect{{0, 2.5f}, {2.5f, 3.5f}}));
     for (const auto& [offset, quads] : {std::pair{0.f, 3u}, {-0.25f, 4u}}) {
-        line->textureOffset = offset;
+        line->textureOffset = {offset, 0};
         DrawList list;
         line->Draw(list, {});
         EXPECT_EQ(list.Vertices().size(), quads * 4);
+    }
+}
+
+// Moved across, a line's sprite wraps from its top edge to its bottom one: the band is drawn in two strips, the lower
+// showing the sprite from a quarter of the way up to its top, the upper its lowest quarter.
+TEST_F(EffectsTest, APictureMovedAcrossALineWrapsRoundItsEdges) {
+    const SpriteData bar{.size = {8, 8}};
+    const auto line = Make<LineRenderer>(R"(<Line name="Subject" points="0 0 1 0" width="1"/>)");
+    line->sprite = Sprite(bar);
+    line->textureOffset = {0, 1.25f};
+    DrawList list;
+    line->Draw(list, {});
+    const std::span<const Vertex> vertices = list.Vertices();
+    // UV y runs down the sprite: 1 at its bottom, 0 at its top.
+    const std::pair<float, float> heightAndV[] = {{-0.5f, 0.75f}, {0.25f, 0},    {0.25f, 0},    {-0.5f, 0.75f},
+                                                  {0.25f, 1},     {0.5f, 0.75f}, {0.5f, 0.75f}, {0.25f, 1}};
+    ASSERT_EQ(vertices.size(), std::size(heightAndV));
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        EXPECT_NEAR(vertices[i].position.y, heightAndV[i].first, 1e-5f) << i;
+        EXPECT_NEAR(vertices[i].uv.y, heightAndV[i].second, 1e-5f) << i;
     }
 }
 

@@ -73,7 +73,7 @@ void LaserBeam::Init(Ref<Acter> acter, float durationOverride, Ref<Enemy> target
 void LaserBeam::ShowBeam(bool isShown) {
     for (const auto& line : _lineRenderers) {
         line->points.clear();
-        line->textureOffset = 0.f;
+        line->textureOffset = {};
     }
     for (const auto& effect : _beamEffects) effect->SetActive(isShown);
 }
