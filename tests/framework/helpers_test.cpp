@@ -1,3 +1,7 @@
+#include "engine/render/camera.h"
+#include "engine/render/frame_painter.h"
+#include "engine/render/screen.h"
+#include "framework/framework_test.h"
 #include "framework/helpers/collections.h"
 #include "framework/helpers/dictionary_cache.h"
 #include "framework/helpers/geometry.h"
@@ -24,6 +28,34 @@ TEST(Kiv, StampsMessagesAndNeverReadsThemAsFormats) {
     kiv::LogColor("done", LogColors::kRed);
     EXPECT_THAT(lines, ElementsAre(R"(Kiv_Log >> {"a":{0}})", "3 left", "Kiv_Log >> <color='#yellow'>done</color>",
                                    "Kiv_Log >> <color='#FF0000FF'>done</color>"));
+}
+
+TEST(Kiv, TheEngineLoggerIsUnstampedAndTheAssertionsThatTakeAContextLogNothing) {
+    std::vector<std::pair<base::LogLevel, std::string>> lines;
+    base::ScopedLogSink sink([&](base::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+    kiv::EngineLogger.LogWarning("raw");
+    kiv::Assert(false, "context");
+    kiv::Assert(false, static_cast<const engine::Object*>(nullptr));
+    kiv::LogAssertion("failed");
+    // With no engine running there is nothing to draw in, and no failure either.
+    kiv::DrawLine({0, 0}, {1, 1}, LogColors::kRed, 1, true);
+    EXPECT_THAT(lines, ElementsAre(std::pair(base::LogLevel::Warning, std::string("raw"))));
+    EXPECT_THROW(kiv::Assert(false), std::exception);
+}
+
+using KivInGame = FrameworkTest;
+
+TEST_F(KivInGame, ARayIsALineFromItsStartAlongItsDirection) {
+    kiv::DrawRay({1, 2}, {3, -1}, LogColors::kRed, 0, true);
+    const engine::DrawList& list = engine::PaintFrame();
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    const base::Affine toPixels = engine::Screen::ScreenToPixels() * engine::Camera::MainWorldToScreen();
+    const auto middle = [&](int first, int second) {
+        return (list.Vertices()[first].position + list.Vertices()[second].position) / 2.f;
+    };
+    EXPECT_LT(base::Distance(middle(0, 3), toPixels.Point({1, 2})), 0.01f);
+    EXPECT_LT(base::Distance(middle(1, 2), toPixels.Point({4, 1})), 0.01f);
+    EXPECT_EQ(list.Vertices()[0].color, (engine::Pixel{255, 0, 0, 255}));
 }
 
 TEST(Calendar, DaysTurnAtMidnight) {

@@ -14,6 +14,7 @@
 #include "engine/async/errors.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -588,15 +589,30 @@ private:
     std::array<std::pair<const std::type_info*, Roles>, 16> _recentRoles{};
 };
 
-void PaintWorld(DrawList& list) {
-    const Ref<Camera> camera = Camera::Main();
+base::Rect ViewedArea(const Ref<Camera>& camera) {
+    return camera ? camera->ScreenRect() : base::Rect{{}, Screen::Size()};
+}
+
+void PaintWorld(DrawList& list, const Ref<Camera>& camera) {
     list.SetView(Screen::ScreenToPixels());
-    list.PushClip(camera ? camera->ScreenRect() : base::Rect{{}, Screen::Size()});
+    list.PushClip(ViewedArea(camera));
     if (camera && camera->background != base::Color::Black()) {
         list.AddRect(nullptr, {}, camera->ScreenRect(), {}, Tint(camera->background));
     }
-    list.SetView(Screen::ScreenToPixels() * Camera::MainWorldToScreen());
+    const base::Affine worldToPixels = Screen::ScreenToPixels() * Camera::MainWorldToScreen();
+    list.SetView(worldToPixels);
     Engine::Service<WorldPass>().Paint(list);
+    if (DebugLines* lines = Engine::FindService<DebugLines>()) lines->Paint(list, worldToPixels, true);
+    list.PopClip();
+}
+
+/// The debug lines that nothing may hide, over the canvases but still only where the camera looks.
+void PaintLinesOnTop(DrawList& list, const Ref<Camera>& camera) {
+    DebugLines* lines = Engine::FindService<DebugLines>();
+    if (!lines) return;
+    list.SetView(Screen::ScreenToPixels());
+    list.PushClip(ViewedArea(camera));
+    lines->Paint(list, Screen::ScreenToPixels() * Camera::MainWorldToScreen(), false);
     list.PopClip();
 }
 
@@ -606,9 +622,11 @@ const DrawList& PaintFrame() {
     DrawList& list = Engine::Service<DrawList>();
     list.Clear();
     GlyphAtlas::Get().BeginFrame();
-    PaintWorld(list);
+    const Ref<Camera> camera = Camera::Main();
+    PaintWorld(list, camera);
     list.SetView(Screen::ScreenToPixels() * Screen::CanvasToScreen());
     Canvases::Get().Paint(list);
+    PaintLinesOnTop(list, camera);
     return list;
 }
 

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/engine.h"
+#include "engine/render/debug_lines.h"
+
 namespace framework {
 namespace {
 
@@ -21,6 +24,17 @@ void LogWithPrefix(base::LogLevel level, std::string_view message) {
 
 void kiv::LogColor(std::string_view message, std::optional<base::Color> color) {
     Log(fmt::format("<color='#{}'>{}</color>", color ? RgbaHex(*color) : "yellow", message));
+}
+
+void kiv::DrawLine(base::Vec2 start, base::Vec2 end, base::Color color, float duration, bool depthTest) {
+    // Logging never fails, and outside a running engine there is no world to draw in.
+    if constexpr (KIV_LOG) {
+        if (engine::Engine::Exists()) engine::DebugLines::Get().Add(start, end, color, duration, depthTest);
+    }
+}
+
+void kiv::DrawRay(base::Vec2 start, base::Vec2 direction, base::Color color, float duration, bool depthTest) {
+    DrawLine(start, start + direction, color, duration, depthTest);
 }
 
 void kiv::Assert(bool condition) {

@@ -1,5 +1,6 @@
-// The game's log. `kiv` stamps its messages with a prefix, which tells them from those of the engine and the libraries;
-// `TechDebug` is the libraries' own, unstamped log. Only the `...Format` forms read their text as a format.
+// The game's log and its debug lines. `kiv` stamps its messages with a prefix, which tells them from those of the
+// engine and the libraries; `TechDebug` is the libraries' own, unstamped log. Only the `...Format` forms read their
+// text as a format.
 #pragma once
 
 #include <exception>
@@ -17,6 +18,10 @@
 #ifndef TECH_DEBUG
 #define TECH_DEBUG 0
 #endif
+
+namespace engine {
+class Object;
+}  // namespace engine
 
 namespace framework {
 
@@ -73,8 +78,21 @@ struct kiv : LogChannel<KIV_LOG, LogWithPrefix> {
         LogColor(base::Format(format, args...), color);
     }
 
+    /// A line in the world, for `duration` unscaled seconds or, with none, for this frame (see `engine::DebugLines`).
+    static void DrawLine(base::Vec2 start, base::Vec2 end, base::Color color, float duration, bool depthTest);
+    /// The line from `start` to `start + direction`.
+    static void DrawRay(base::Vec2 start, base::Vec2 direction, base::Color color, float duration, bool depthTest);
+
     /// Throws when the condition is false.
     static void Assert(bool condition);
+    /// These forms check nothing and log nothing, whatever the condition.
+    static void Assert(bool /*condition*/, std::string_view /*context*/) {}
+    static void Assert(bool /*condition*/, const engine::Object* /*context*/) {}
+    static void LogAssertion(std::string_view /*message*/) {}
+
+    /// The engine's own log, which writes without the prefix.
+    static constexpr base::Logger EngineLogger{};
+
     [[noreturn]] static void ThowNotImplementedException(std::string_view message);
     [[noreturn]] static void ThrowNotSupportedException(std::string_view message);
 };

@@ -1,3 +1,4 @@
+#include "engine/render/debug_lines.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/binder.h"
@@ -63,6 +64,27 @@ TEST_F(UiPainting, AWorldCanvasIsSortedAmongTheSprites) {
     EXPECT_EQ(TopmostAt({-190, 3}), kRed);
     EXPECT_EQ(TopmostAt({10, 3}), kRed);
     EXPECT_EQ(TopmostAt({190, 3}), (Pixel{0, 0, 255, 255}));
+}
+
+// A world unit is 192 pixels across, so the lines lie 48 pixels above and below the middle, and the image covers the
+// middle 200 pixels of both.
+TEST_F(UiPainting, DebugLinesLastTheirDurationAndOnlyThoseNotDepthTestedCoverTheCanvases) {
+    constexpr Pixel kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+    Show(R"(<Image color="red" size="200"/>)");
+    DebugLines& lines = DebugLines::Get();
+    lines.Add({-2, 0.25f}, {2, 0.25f}, {0, 1, 0, 1}, 0.5f, true);
+    lines.Add({-2, -0.25f}, {2, -0.25f}, {0, 0, 1, 1}, 0, false);
+    EXPECT_EQ(TopmostAt({300, 48}), kGreen);
+    EXPECT_EQ(TopmostAt({50, 48}), kRed);
+    EXPECT_EQ(TopmostAt({50, -48}), kBlue);
+    EXPECT_EQ(TopmostAt({300, -48}), kBlue);
+    EXPECT_EQ(TopmostAt({300, 60}), kNothing) << "a line is a hairline";
+
+    engine.Step();
+    EXPECT_EQ(TopmostAt({300, -48}), kNothing) << "a line of no duration is painted in its own frame alone";
+    EXPECT_EQ(TopmostAt({300, 48}), kGreen);
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(TopmostAt({300, 48}), kNothing);
 }
 
 TEST_F(UiPainting, FilledImagesAndTheSpotlightLeaveOutTheRightParts) {
