@@ -8,6 +8,8 @@
 #include "game/lobby/home/ui_lobby_stage_enemy_view.h"
 #include "game/lobby/lobby_flow.h"
 #include "game/lobby/lobby_manager.h"
+#include "game/lobby/lobby_ui.h"
+#include "game/lobby/ui_lobby_bottom.h"
 #include "game/save/player_content.h"
 #include "game/save/player_stage.h"
 #include "game/shell/popups/popup_common.h"
@@ -76,6 +78,25 @@ TEST_F(Lobby, ARestartEndsTheFlowThatWasWaiting) {
     EXPECT_TRUE(run.IsCancelled());
     EXPECT_TRUE(TakesTouches());
     EXPECT_THAT(_log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Lobby, LeavingTheStageEmptiesTheEnemyPreviewEvenWhileItIsHidden) {
+    EnterLobby();
+    const Ref<Node> enemies = engine::Scenes::Get().Find("LobbyUI/LobbyCanvas")->FindDescendant("Enemies");
+    const auto previews = enemies->GetComponentsInChildren<UILobbyUnitPreview>(engine::Search::IncludeInactive);
+    const auto modelCount = [&previews] {
+        int count = 0;
+        for (const Ref<UILobbyUnitPreview>& preview : previews) count += preview->GetNode()->ChildCount();
+        return count;
+    };
+    ASSERT_TRUE(RunUntil([&] { return modelCount() >= 2; }));
+
+    LobbyUI::Inst()->Bottom()->Select(UILobbyBottom::eViewType::TAB_1);
+    ASSERT_FALSE(enemies->IsActiveInHierarchy());
+    enemies->GetComponent<UILobbyStageEnemyView>()->Refresh(nullptr);
+    RunFor(1);
+    EXPECT_EQ(modelCount(), 0);
+    for (const Ref<UILobbyUnitPreview>& preview : previews) EXPECT_FALSE(preview->GetNode()->IsActiveSelf());
 }
 
 using EnemyPreview = support::GameDataTest;

@@ -150,7 +150,17 @@ void UILobbyStageEnemyView::Refresh(const TStage* stage) {
     LineUp lineUp = BuildSlotLists(stage);
     ApplyBoss(lineUp.boss);
     StopAllRoutines();
-    if (GetNode()->IsActiveInHierarchy()) StartRoutine(ApplyNormals(std::move(lineUp.others)));
+    for (const Ref<UILobbyUnitPreview>& slot : _normalPreviews) {
+        if (slot) slot->Clear();
+    }
+    lineUp.others.resize(_normalPreviews.size());
+    if (GetNode()->IsActiveInHierarchy()) {
+        StartRoutine(ApplyNormals(std::move(lineUp.others)));
+        return;
+    }
+    // Out of sight the places are filled at once: a routine would not run, and nobody would see them come one by one.
+    int randomXIndex = 0;
+    for (size_t i = 0; i < lineUp.others.size(); ++i) ApplyNormal(i, lineUp.others[i], randomXIndex);
 }
 
 void UILobbyStageEnemyView::ApplyBoss(const TEnemy* boss) {
@@ -160,20 +170,23 @@ void UILobbyStageEnemyView::ApplyBoss(const TEnemy* boss) {
 }
 
 engine::Routine UILobbyStageEnemyView::ApplyNormals(std::vector<const TEnemy*> enemies) {
-    for (const Ref<UILobbyUnitPreview>& slot : _normalPreviews) slot->Clear();
-    enemies.resize(_normalPreviews.size());
-
     int randomXIndex = 0;
     for (size_t i = 0; i < enemies.size(); ++i) {
-        UILobbyUnitPreview& slot = *_normalPreviews[i];
-        slot.GetNode()->SetActive(enemies[i] != nullptr);
-        if (IsRandomXEnemy(enemies[i])) {
-            slot.SetEnemy(enemies[i], randomXIndex % 2 == 0, static_cast<float>(randomXIndex) * kRandomXStaggerSeconds);
-            ++randomXIndex;
-        } else {
-            slot.SetEnemy(enemies[i]);
-        }
+        if (!_normalPreviews[i]) continue;
+        ApplyNormal(i, enemies[i], randomXIndex);
         co_await engine::DelayReal(kSlotIntervalSeconds);
+    }
+}
+
+void UILobbyStageEnemyView::ApplyNormal(size_t index, const TEnemy* enemy, int& randomXIndex) {
+    const Ref<UILobbyUnitPreview> slot = _normalPreviews[index];
+    if (!slot) return;
+    slot->GetNode()->SetActive(enemy != nullptr);
+    if (IsRandomXEnemy(enemy)) {
+        slot->SetEnemy(enemy, randomXIndex % 2 == 0, static_cast<float>(randomXIndex) * kRandomXStaggerSeconds);
+        ++randomXIndex;
+    } else {
+        slot->SetEnemy(enemy);
     }
 }
 

@@ -86,7 +86,9 @@ public:
 
 private:
     void ApplyBoss(const TEnemy* boss);
+    /// One place a step, each enemy with its own place.
     engine::Routine ApplyNormals(std::vector<const TEnemy*> enemies);
+    void ApplyNormal(size_t index, const TEnemy* enemy, int& randomXIndex);
 
     Ref<UILobbyUnitPreview> _bossPreview;
     std::vector<Ref<UILobbyUnitPreview>> _normalPreviews;
