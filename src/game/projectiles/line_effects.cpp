@@ -1,6 +1,7 @@
 #include "game/projectiles/line_effects.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -37,9 +38,21 @@ float Sample(engine::Interval range) {
     return range.At(engine::Engine::CosmeticRandom().Value());
 }
 
-engine::Interval AtLeast(float least, engine::Interval range) {
-    return {std::max(least, range.min), std::max(least, range.max)};
+/// What a particle system's own emissions draw their particles from, and the emitter sets for those that it strews.
+auto EmittedFields(engine::ParticleSettings& s) {
+    return std::tie(s.life, s.size, s.angle, s.speed, s.radius, s.box);
 }
+
+/// Puts those back when it goes.
+class KeptEmission {
+public:
+    explicit KeptEmission(engine::ParticleSettings& settings) : _settings(settings), _kept(EmittedFields(settings)) {}
+    ~KeptEmission() { EmittedFields(_settings) = _kept; }
+
+private:
+    engine::ParticleSettings& _settings;
+    std::tuple<engine::Interval, engine::Interval, engine::Interval, engine::Interval, engine::Interval, Vec2> _kept;
+};
 
 bool IsDrawn(const engine::LineRenderer& line) {
     return line.IsActiveAndEnabled() && line.points.size() >= 2;
@@ -167,13 +180,12 @@ void LineRendererContinuousParticleEmitter::EmitAlongLineOnce() {
     const float minDistance = std::max(kMinLength, Sample(_minDistanceBetweenParticles));
     if (density <= 0) return;
 
-    // The particles strewn here take their life, size and turn from this emitter; what the system emits on its own
-    // keeps those of its settings. Each particle draws its own from the ranges, and raising both ends of a range to its
-    // floor does what raising each draw would.
+    // The particles strewn here lie still where they are put, each with a life, a size and a turn drawn by this
+    // emitter; what the system emits on its own keeps its settings.
     engine::ParticleSettings& settings = _targetParticleSystem->settings;
-    const engine::Interval ownLife = settings.life, ownSize = settings.size, ownAngle = settings.angle;
-    settings.life = AtLeast(kMinParticleLifetime, _particleLifetime);
-    settings.size = AtLeast(kMinParticleSize, _particleSize);
+    const KeptEmission own(settings);
+    settings.speed = settings.radius = {0.f};
+    settings.box = {};
     for (size_t segment = 0; segment + 1 < _lineRenderer->points.size(); ++segment) {
         const Vec2 from = GetLineWorldPosition(*_lineRenderer, segment);
         const Vec2 to = GetLineWorldPosition(*_lineRenderer, segment + 1);
@@ -185,12 +197,11 @@ void LineRendererContinuousParticleEmitter::EmitAlongLineOnce() {
         if (_alignToLineDirection) settings.angle = {base::AngleOf(to - from)};
         // A corner belongs to the segment that ends in it.
         for (int step = segment == 0 ? 0 : 1; step <= steps; ++step) {
+            settings.life = {std::max(kMinParticleLifetime, Sample(_particleLifetime))};
+            settings.size = {std::max(kMinParticleSize, Sample(_particleSize))};
             _targetParticleSystem->EmitAt(base::Lerp(from, to, static_cast<float>(step) / steps));
         }
     }
-    settings.life = ownLife;
-    settings.size = ownSize;
-    settings.angle = ownAngle;
 }
 
 void StretchSingleParticleToLine::Bind(engine::Binder& binder) {

@@ -70,7 +70,8 @@ private:
     float _noiseSpeed = 1.f;
 };
 
-/// Again and again strews its node's particles along a line, each with a life and a size of its own.
+/// Again and again strews its node's particles along a line, where they lie still, each with a life and a size of its
+/// own.
 class LineRendererContinuousParticleEmitter final : public engine::Component {
 public:
     void Bind(engine::Binder& binder) override;

@@ -32,14 +32,14 @@ TEST_F(EffectComponents, ParticlesAreStrewnEvenlyAlongALineAndOnceOnEachCorner) 
     }
 }
 
-// The sparks strewn along a line live and grow as the emitter says, while what their system emits on its own keeps the
-// system's settings.
-TEST_F(EffectComponents, ParticlesStrewnAlongALineTakeTheEmittersLifeAndSize) {
+// The sparks strewn along a line lie still on its points and live and grow as the emitter says, while what their system
+// emits on its own keeps the system's settings.
+TEST_F(EffectComponents, ParticlesStrewnAlongALineLieStillOnItAndTakeTheEmittersLifeAndSize) {
     engine::Templates::Get().LoadText(R"(<Node name="Sparkling">
         <Line name="Beam" points="0 0 1 0"/>
         <Particles sprite="fx_dot" component="LineRendererContinuousParticleEmitter" link.lineRenderer="Beam"
                    particlesPerUnit="1" particleLifetime="0.2" particleSize="0.5" life="2" size="0.1" sizeOverLife="1"
-                   clearParticlesOnDisable="false"/>
+                   speed="3" radius="0.5" box="0.4 0.4" clearParticlesOnDisable="false"/>
     </Node>)");
     const Ref<engine::ParticleSystem> sparks =
         engine::Instantiate("Sparkling")->GetComponentInChildren<engine::ParticleSystem>();
@@ -48,12 +48,19 @@ TEST_F(EffectComponents, ParticlesStrewnAlongALineTakeTheEmittersLifeAndSize) {
         sparks->GetComponent<LineRendererContinuousParticleEmitter>();
     emitter->EmitAlongLineOnce();
     ASSERT_EQ(sparks->ParticleCount(), 2);
+    RunFor(0.1);
     engine::DrawList list;
     sparks->Draw(list, base::Color::White());
-    for (const engine::Vertex& corner : list.Vertices()) EXPECT_NEAR(std::abs(corner.position.y), 0.25f, 1e-4f);
+    // Two squares half a unit wide, round the ends of the line.
+    for (const engine::Vertex& corner : list.Vertices()) {
+        EXPECT_NEAR(std::abs(corner.position.y), 0.25f, 1e-4f);
+        EXPECT_NEAR(std::abs(corner.position.x - std::round(corner.position.x)), 0.25f, 1e-4f);
+    }
 
     EXPECT_FLOAT_EQ(sparks->settings.life.max, 2);
     EXPECT_FLOAT_EQ(sparks->settings.size.max, 0.1f);
+    EXPECT_FLOAT_EQ(sparks->settings.speed.max, 3);
+    EXPECT_FLOAT_EQ(sparks->settings.radius.max, 0.5f);
     emitter->SetEnabled(false);
     RunFor(0.3);
     EXPECT_EQ(sparks->ParticleCount(), 0);
