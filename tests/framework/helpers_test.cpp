@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/render/camera.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/screen.h"
@@ -56,6 +58,23 @@ TEST_F(KivInGame, ARayIsALineFromItsStartAlongItsDirection) {
     EXPECT_LT(base::Distance(middle(0, 3), toPixels.Point({1, 2})), 0.01f);
     EXPECT_LT(base::Distance(middle(1, 2), toPixels.Point({4, 1})), 0.01f);
     EXPECT_EQ(list.Vertices()[0].color, (engine::Pixel{255, 0, 0, 255}));
+}
+
+// The game's build has the switch on; this is the same log in a build that has it off.
+TEST_F(KivInGame, WithItsSwitchOffTheLogLogsDrawsAndAssertsNothing) {
+    using Off = KivLog<false>;
+    Off::Log("a");
+    Off::LogWarning("b");
+    Off::LogError("c");
+    Off::LogColor("d", LogColors::kRed);
+    Off::LogColorFormat("{0}", std::nullopt, 1);
+    Off::LogFormat(base::LogLevel::Error, "{0}", 2);
+    Off::LogErrorFormat("{0}", 3);
+    Off::LogException(std::runtime_error("e"));
+    Off::DrawRay({0, 0}, {1, 1}, LogColors::kRed, 1, false);
+    EXPECT_NO_THROW(Off::Assert(false));
+    EXPECT_THAT(log.Messages(), testing::IsEmpty());
+    EXPECT_THAT(engine::PaintFrame().Vertices(), testing::IsEmpty());
 }
 
 TEST(Calendar, DaysTurnAtMidnight) {

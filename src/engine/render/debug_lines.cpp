@@ -1,7 +1,5 @@
 #include "engine/render/debug_lines.h"
 
-#include <algorithm>
-
 #include "engine/async/time.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
@@ -19,7 +17,9 @@ DebugLines& DebugLines::Get() {
 
 void DebugLines::Add(base::Vec2 start, base::Vec2 end, base::Color color, float duration, bool depthTest) {
     DropEnded();
-    _lines.push_back({start, end, color, Time::Now(Clock::Unscaled) + std::max(duration, 0.f), depthTest});
+    // A duration that is no number counts as none, so that its line ends too.
+    const double lasts = duration > 0 ? duration : 0;
+    _lines.push_back({start, end, color, Time::Now(Clock::Unscaled) + lasts, depthTest});
 }
 
 void DebugLines::Paint(DrawList& list, const base::Affine& worldToPixels, bool depthTested) {

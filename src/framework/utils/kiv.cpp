@@ -22,31 +22,44 @@ void LogWithPrefix(base::LogLevel level, std::string_view message) {
     base::Log(level, fmt::format(kiv::LOG_PREFIX_FORMAT, message));
 }
 
-void kiv::LogColor(std::string_view message, std::optional<base::Color> color) {
-    Log(fmt::format("<color='#{}'>{}</color>", color ? RgbaHex(*color) : "yellow", message));
+template <bool kEnabled>
+void KivLog<kEnabled>::LogColor(std::string_view message, std::optional<base::Color> color) {
+    KivLog::Log(fmt::format("<color='#{}'>{}</color>", color ? RgbaHex(*color) : "yellow", message));
 }
 
-void kiv::DrawLine(base::Vec2 start, base::Vec2 end, base::Color color, float duration, bool depthTest) {
+template <bool kEnabled>
+void KivLog<kEnabled>::DrawLine(base::Vec2 start, base::Vec2 end, base::Color color, float duration, bool depthTest) {
     // Logging never fails, and outside a running engine there is no world to draw in.
-    if constexpr (KIV_LOG) {
+    if constexpr (kEnabled) {
         if (engine::Engine::Exists()) engine::DebugLines::Get().Add(start, end, color, duration, depthTest);
     }
 }
 
-void kiv::DrawRay(base::Vec2 start, base::Vec2 direction, base::Color color, float duration, bool depthTest) {
+template <bool kEnabled>
+void KivLog<kEnabled>::DrawRay(base::Vec2 start, base::Vec2 direction, base::Color color, float duration,
+                               bool depthTest) {
     DrawLine(start, start + direction, color, duration, depthTest);
 }
 
-void kiv::Assert(bool condition) {
-    if (!condition) throw std::exception();
+template <bool kEnabled>
+void KivLog<kEnabled>::Assert(bool condition) {
+    // Like every other member of the log, it is gone from a build without the switch.
+    if constexpr (kEnabled) {
+        if (!condition) throw std::exception();
+    }
 }
 
-void kiv::ThowNotImplementedException(std::string_view message) {
+template <bool kEnabled>
+void KivLog<kEnabled>::ThowNotImplementedException(std::string_view message) {
     throw std::logic_error(std::string(message));
 }
 
-void kiv::ThrowNotSupportedException(std::string_view message) {
+template <bool kEnabled>
+void KivLog<kEnabled>::ThrowNotSupportedException(std::string_view message) {
     throw std::domain_error(std::string(message));
 }
+
+template struct KivLog<false>;
+template struct KivLog<true>;
 
 }  // namespace framework

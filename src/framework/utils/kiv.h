@@ -11,7 +11,8 @@
 #include "base/log.h"
 #include "base/math.h"
 
-// Define either as 0 or 1 for the whole build to switch that log off or on.
+// Define either as 0 or 1 for the whole build to switch that log off or on. With `KIV_LOG` off, `kiv` also draws no
+// lines and its `Assert` throws nothing.
 #ifndef KIV_LOG
 #define KIV_LOG 1
 #endif
@@ -67,7 +68,9 @@ private:
 
 void LogWithPrefix(base::LogLevel level, std::string_view message);
 
-struct kiv : LogChannel<KIV_LOG, LogWithPrefix> {
+/// The game's log, `kiv`, with its switch as a parameter.
+template <bool kEnabled>
+struct KivLog : LogChannel<kEnabled, LogWithPrefix> {
     static constexpr std::string_view LOG_PREFIX_FORMAT = "Kiv_Log >> {0}";
 
     /// Yellow unless a colour is given.
@@ -83,7 +86,7 @@ struct kiv : LogChannel<KIV_LOG, LogWithPrefix> {
     /// The line from `start` to `start + direction`.
     static void DrawRay(base::Vec2 start, base::Vec2 direction, base::Color color, float duration, bool depthTest);
 
-    /// Throws when the condition is false.
+    /// Throws when the condition is false, in a build that has the switch on.
     static void Assert(bool condition);
     /// These forms check nothing and log nothing, whatever the condition.
     static void Assert(bool /*condition*/, std::string_view /*context*/) {}
@@ -96,6 +99,11 @@ struct kiv : LogChannel<KIV_LOG, LogWithPrefix> {
     [[noreturn]] static void ThowNotImplementedException(std::string_view message);
     [[noreturn]] static void ThrowNotSupportedException(std::string_view message);
 };
+
+extern template struct KivLog<false>;
+extern template struct KivLog<true>;
+
+using kiv = KivLog<KIV_LOG>;
 
 using TechDebug = LogChannel<TECH_DEBUG, base::Log>;
 

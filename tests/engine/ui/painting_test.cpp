@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/render/debug_lines.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/screen.h"
@@ -74,6 +76,7 @@ TEST_F(UiPainting, DebugLinesLastTheirDurationAndOnlyThoseNotDepthTestedCoverThe
     DebugLines& lines = DebugLines::Get();
     lines.Add({-2, 0.25f}, {2, 0.25f}, {0, 1, 0, 1}, 0.5f, true);
     lines.Add({-2, -0.25f}, {2, -0.25f}, {0, 0, 1, 1}, 0, false);
+    lines.Add({-2, 0.375f}, {2, 0.375f}, {0, 0, 1, 1}, std::numeric_limits<float>::quiet_NaN(), false);
     EXPECT_EQ(TopmostAt({300, 48}), kGreen);
     EXPECT_EQ(TopmostAt({50, 48}), kRed);
     EXPECT_EQ(TopmostAt({50, -48}), kBlue);
@@ -82,6 +85,7 @@ TEST_F(UiPainting, DebugLinesLastTheirDurationAndOnlyThoseNotDepthTestedCoverThe
 
     engine.Step();
     EXPECT_EQ(TopmostAt({300, -48}), kNothing) << "a line of no duration is painted in its own frame alone";
+    EXPECT_EQ(TopmostAt({300, 72}), kNothing) << "nor does one whose duration is no number last for ever";
     EXPECT_EQ(TopmostAt({300, 48}), kGreen);
     engine.StepSeconds(0.5);
     EXPECT_EQ(TopmostAt({300, 48}), kNothing);
